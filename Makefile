@@ -1,0 +1,43 @@
+# A thin wrapper over CMake. `make run` builds a release and starts the program; `make test`
+# builds and runs every test: the release build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the key stream.
+JOBS ?= $(shell nproc)
+CMAKE ?= cmake
+FUZZ_SECONDS ?= 60
+
+.PHONY: all release asan fuzz run test test-release test-asan test-fuzz bench clean
+
+all: release
+
+release:
+	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	$(CMAKE) --build build/release -j $(JOBS)
+
+asan:
+	$(CMAKE) -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZEPHIRA_SANITIZE=ON
+	$(CMAKE) --build build/asan -j $(JOBS)
+
+fuzz:
+	$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHIRA_FUZZ=ON \
+	  -DZEPHIRA_WINDOW=OFF -DCMAKE_CXX_COMPILER=clang++
+	$(CMAKE) --build build/fuzz -j $(JOBS)
+
+run: release
+	./build/release/zephira1
+
+test-release: release
+	cd build/release && ctest --output-on-failure -j $(JOBS)
+
+test-asan: asan
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+test-fuzz: fuzz
+	./fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
+test: test-release test-asan test-fuzz
+
+bench: release
+	./bench/run.sh build/release
+
+clean:
+	rm -rf build

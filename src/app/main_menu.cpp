@@ -1,0 +1,42 @@
+// The main menu's dispatch table: each answer, the program line that tests it, the first
+// program line of its computation and the computation itself. An entry without a
+// computation is answered like any unaccepted answer.
+#include "app/main_menu.h"
+
+#include "app/computations.h"
+
+namespace zephira::app {
+
+namespace {
+
+constexpr MenuEntry kMenu[] = {
+    {"1", 1400, 1640, nullptr},
+    {"2", 1410, 2060, nullptr},
+    {"3", 1420, 2440, nullptr},
+    {"4", 1430, 2850, nullptr},
+    {"5", 1440, 3100, nullptr},
+    {"6", 1450, 3490, nullptr},
+    {"7", 1460, 7190, nullptr},
+    {"8", 1470, 10670, nullptr},
+    {"9", 1480, 4080, nullptr},
+    {"10", 1490, 10090, nullptr},
+    {"11", 1500, 8810, nullptr},
+    {"12", 1510, 4330, nullptr},
+    {"13", 1520, 4620, nullptr},
+    {"14", 1530, 5220, nullptr},
+    {"15", 1540, 5750, nullptr},
+    {"16", 1550, 7910, nullptr},
+    {"17", 1560, 9100, nullptr},
+    {"18", 1570, 6200, nullptr},
+    {"19", 1580, 6630, nullptr},
+    {"20", 1590, 7570, nullptr},
+    {"21", 1595, 12000, nullptr},
+    {"22", 1596, 12500, nullptr},
+    {"23", 1597, 18200, nullptr},
+};
+
+}  // namespace
+
+std::span<const MenuEntry> main_menu_entries() { return kMenu; }
+
+}  // namespace zephira::app

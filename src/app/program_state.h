@@ -1,0 +1,55 @@
+// The program state: every Quantity (a 32-bit value) and the three texts, created at
+// start-up with every Quantity 0 and every text empty. Nothing resets them when a menu item
+// is entered; each computation sets what it reads before reading it, except the previous
+// length, which the resonance search and the coaxial cable computation share.
+//
+// Quantities that several computations use for like values are one field each, here at the
+// top; the others are grouped by the computation that owns them.
+#pragma once
+
+#include <string>
+
+namespace zephira::app {
+
+struct ProgramState {
+  // --- The texts ---
+  std::string answer;        // every text answer but the cable choice
+  std::string cable_choice;  // the coaxial cable computation's cable-type answer
+  std::string formula_code;  // the crystal formula code letter, set by the program
+
+  // --- Quantities shared by several computations ---
+  float stored_pi = 0;        // set once at start-up to the 32-bit number nearest to pi
+  float frequency_mhz = 0;    // menu items 6, 8 to 11 and 13 to 17
+  float vswr = 0;             // menu items 3 to 6, 10 and 17
+  float previous_length = 0;  // resonance search; user-defined cable's reference length
+
+
+  // --- Menu items 1 and 2: power levels ---
+
+
+  // --- Menu items 3, 4 and 5: reflection and mismatch ---
+
+
+  // --- Menu items 6 and 7: field strength ---
+
+
+  // --- Menu items 9, 10 and 11: far field ---
+
+
+  // --- Menu item 17: coaxial cable loss ---
+
+
+  // --- Menu item 22: crystal frequency ---
+
+
+  // --- Menu item 16: antenna length and frequency ---
+
+
+  // --- Menu items 13, 14 and 15: monopole and loops ---
+
+
+  // --- Menu items 8, 12, 18 to 21 and 23 ---
+
+};
+
+}  // namespace zephira::app

@@ -1,0 +1,150 @@
+// The dialogue steps that the shell and every computation are made of. Each step stands on
+// a numbered program line and takes that number first, so that the error trap reports the
+// line last begun. A step settles the statement before it (see Console::begin_statement).
+//
+// A computation is a short function over these steps plus pure formulas; its loops and
+// returns mirror the jumps of its program lines.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/checked_math.h"
+#include "console/console.h"
+
+namespace zephira::dialogue {
+
+inline constexpr std::string_view kAnotherRun = "*ANOTHER RUN? <Y/N>  ";
+inline constexpr std::string_view kContinue = "*CONTINUE? <Y/N>  ";
+
+// One item of a result line.
+//   - a text literal: printed under the fit rule;
+//   - a 32-bit number: its Number text and one blank, one item under the fit rule;
+//   - Field{x}: the "###.##" field of x, printed at once with no fit rule and no blank;
+//   - Whole{n}: a whole number as a blank and its digits, and one blank, under the fit rule.
+struct Field {
+  float value;
+};
+struct Whole {
+  double value;
+};
+
+class Item {
+ public:
+  enum class Kind { Text, Number, Field, Whole };
+
+  Item(const char* text) : kind_(Kind::Text), text_(text) {}  // NOLINT: literal items
+  Item(std::string_view text) : kind_(Kind::Text), text_(text) {}  // NOLINT
+  Item(const std::string& text) : kind_(Kind::Text), text_(text) {}  // NOLINT
+  Item(float value) : kind_(Kind::Number), value_(value) {}  // NOLINT: stored Quantities
+  Item(Field field) : kind_(Kind::Field), value_(field.value) {}  // NOLINT
+  Item(Whole whole) : kind_(Kind::Whole), whole_(whole.value) {}  // NOLINT
+  // Numbers are shown from stored 32-bit Quantities: store a wider value first.
+  Item(double) = delete;
+  Item(long double) = delete;
+
+  [[nodiscard]] Kind kind() const { return kind_; }
+  [[nodiscard]] std::string_view text() const { return text_; }
+  [[nodiscard]] float value() const { return value_; }
+  [[nodiscard]] double whole() const { return whole_; }
+
+ private:
+  Kind kind_;
+  std::string_view text_;
+  float value_ = 0;
+  double whole_ = 0;
+};
+
+// The answer to a yes/no question.
+enum class YesNo { Yes, No, Other };
+
+class Dialogue {
+ public:
+  // `answer_text` is the program state's answer text, which every text answer replaces.
+  Dialogue(console::Console& console, std::string& answer_text);
+
+  // A statement of its own on `line` that is not one of the steps below (a formula step,
+  // for instance): settles the statement before it and begins the line.
+  void line(int line);
+
+  // The running statement's error latch, for formulas that raise runtime errors.
+  console::ErrorLatch& errors();
+
+  void clear_screen(int line);
+  void set_colour(int line, int fg, int bg);
+  void locate_cursor(int line, int row, int col);
+
+  // A title, caution, note or other fixed line: one item under the fit rule, then a row end.
+  void print_line(int line, std::string_view text);
+  void blank_line(int line);
+
+  // A result line: the items in order, then a row end (`print_items` leaves the row open).
+  void result(int line, std::initializer_list<Item> items);
+  void print_items(int line, std::initializer_list<Item> items);
+
+  // A number prompt with no check: the prompt where the cursor stands, then a number
+  // answer into `quantity`.
+  void number_prompt(int line, std::string_view prompt, float& quantity);
+
+  // A number prompt with its check on `check_line`: while `rejects()` holds for the stored
+  // answer, beeps and asks the same prompt again on the next row.
+  void number_prompt(int line, std::string_view prompt, float& quantity, int check_line,
+                     const std::function<bool()>& rejects);
+
+  // A prompt read as a text answer into the answer text; returns it.
+  const std::string& text_prompt(int line, std::string_view prompt);
+  // The same into another text of the program state (the cable choice).
+  const std::string& text_prompt(int line, std::string_view prompt, std::string& target);
+
+  // A lettered question: the question like a prompt, a text answer into the answer text.
+  // Returns the accepted letter (upper case) that the answer matches, or '\0'. Each letter
+  // of `letters` is accepted in upper and lower case; include 'X' where "eXit" is offered.
+  char lettered(int line, std::string_view question, std::string_view letters);
+
+  // A sub-menu: clears the screen on `clear_line`, asks the question on `question_line`
+  // and returns the accepted letter; any other answer beeps on `beep_line` and starts again
+  // from the clear screen.
+  char sub_menu(int clear_line, int question_line, std::string_view question,
+                std::string_view letters, int beep_line);
+
+  // A yes/no question asked once: Y or y, N or n, anything else.
+  YesNo yes_no(int line, std::string_view question);
+
+  // The continue question, asked after `head()` (the computation's clear screen, title and
+  // blank line): true for Y or y, false for N or n; any other answer beeps on `beep_line`
+  // and runs `head()` and the question again.
+  bool continue_question(int line, int beep_line, const std::function<void()>& head,
+                         std::string_view question = kContinue);
+
+  // The repeat question: true for Y or y, false for N or n; any other answer beeps on
+  // `beep_line` and asks again on the next row.
+  bool repeat_question(int line, int beep_line, std::string_view question = kAnotherRun);
+
+  void beep(int line);
+
+  // Subroutine call and return. `call` remembers where it was called from; `ret` checks
+  // that a call is outstanding (runtime error 3 otherwise) and forgets it.
+  void call(int line);
+  void ret(int line);
+  [[nodiscard]] std::size_t calls_outstanding() const { return calls_.size(); }
+
+  [[nodiscard]] const std::string& answer() const { return answer_; }
+  console::Console& console() { return console_; }
+
+ private:
+  void print_item(const Item& item);
+  void print_all(std::initializer_list<Item> items);
+
+  console::Console& console_;
+  std::string& answer_;
+  std::vector<int> calls_;
+};
+
+// True when `answer` is exactly `accepted`, letter case included.
+bool strings_equal(std::string_view answer, std::string_view accepted);
+
+}  // namespace zephira::dialogue
