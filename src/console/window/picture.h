@@ -1,0 +1,150 @@
+// The picture of the text page: 8x16 cells in the 16-colour palette, the blinking cursor and
+// blinking characters, and where the picture stands in a window of any size. Pure code with
+// no GL, so that it can be tested without a display.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "console/text_page.h"
+#include "console/window/cp437_font.h"
+
+namespace zephira::console::window {
+
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+inline constexpr int kPictureWidth = kColumns * kCellWidth;   // 640
+inline constexpr int kPictureHeight = kRows * kCellHeight;    // 400
+inline constexpr std::size_t kPicturePixels = std::size_t{kPictureWidth} * kPictureHeight;
+
+struct Rgb {
+  std::uint8_t r;
+  std::uint8_t g;
+  std::uint8_t b;
+  friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The standard 16 colours of a colour text screen.
+inline constexpr std::array<Rgb, 16> kPalette = {{
+    {0x00, 0x00, 0x00},  //  0 black
+    {0x00, 0x00, 0xAA},  //  1 blue
+    {0x00, 0xAA, 0x00},  //  2 green
+    {0x00, 0xAA, 0xAA},  //  3 cyan
+    {0xAA, 0x00, 0x00},  //  4 red
+    {0xAA, 0x00, 0xAA},  //  5 magenta
+    {0xAA, 0x55, 0x00},  //  6 brown
+    {0xAA, 0xAA, 0xAA},  //  7 grey
+    {0x55, 0x55, 0x55},  //  8 dark grey
+    {0x55, 0x55, 0xFF},  //  9 light blue
+    {0x55, 0xFF, 0x55},  // 10 light green
+    {0x55, 0xFF, 0xFF},  // 11 light cyan
+    {0xFF, 0x55, 0x55},  // 12 light red
+    {0xFF, 0x55, 0xFF},  // 13 light magenta
+    {0xFF, 0xFF, 0x55},  // 14 yellow
+    {0xFF, 0xFF, 0xFF},  // 15 white
+}};
+
+// The border around the picture when the window is larger than it. The program never sets
+// a border colour, so it stays black, as a text screen starts.
+inline constexpr int kBorderColour = 0;
+
+// The cursor is a bar over the cell's two lowest scan lines, in the cell's foreground
+// colour, as a text screen shows it.
+inline constexpr int kCursorFirstLine = 14;
+
+// The blink clock: the cursor turns on or off at every tick, blinking characters at every
+// second tick.
+inline constexpr int kBlinkTickMs = 267;
+inline constexpr int kTicksPerTextBlink = 2;
+
+// Foregrounds 16 to 31 are the blinking forms of 0 to 15.
+inline constexpr int kBlinkingForeground = 16;
+
+// What the window shows of the page: its cells and cursor, and whether an answer is being
+// read (the cursor shows only then).
+struct PageView {
+  std::array<Cell, kRows * kColumns> cells{};
+  Cursor cursor{};
+  bool reading_answer = false;
+
+  friend bool operator==(const PageView&, const PageView&) = default;
+};
+
+struct BlinkPhase {
+  bool cursor_on = true;
+  bool text_on = true;
+};
+
+// Whether the picture changes with the blink clock at all.
+constexpr bool needs_blink_clock(const PageView& view) {
+  if (view.reading_answer) return true;
+  return std::any_of(view.cells.begin(), view.cells.end(),
+                     [](const Cell& cell) { return cell.fg >= kBlinkingForeground; });
+}
+
+// A pixel as the GL texture takes it: the bytes R, G, B, A in memory order.
+constexpr std::uint32_t packed_pixel(Rgb c) {
+  return std::uint32_t{c.r} | (std::uint32_t{c.g} << 8) | (std::uint32_t{c.b} << 16) |
+         (std::uint32_t{0xFF} << 24);
+}
+
+constexpr Rgb foreground_rgb(int fg) { return kPalette[static_cast<std::size_t>(fg & 15)]; }
+constexpr Rgb background_rgb(int bg) { return kPalette[static_cast<std::size_t>(bg & 7)]; }
+
+// The 16 row bytes of the glyph of a character code.
+constexpr std::span<const std::uint8_t, kCellHeight> glyph_of(char ch) {
+  const auto code = static_cast<std::size_t>(static_cast<unsigned char>(ch));
+  return std::span<const std::uint8_t, kCellHeight>(kCp437Glyphs.data() + code * kCellHeight,
+                                                    kCellHeight);
+}
+
+// Draws the page into a 640x400 picture, row by row from the top.
+inline void compose_picture(const PageView& view, BlinkPhase phase,
+                            std::span<std::uint32_t, kPicturePixels> pixels) {
+  const bool cursor_shows = view.reading_answer && phase.cursor_on;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      const Cell& cell = view.cells[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
+      const std::uint32_t bg = packed_pixel(background_rgb(cell.bg));
+      const bool hidden = cell.fg >= kBlinkingForeground && !phase.text_on;
+      const std::uint32_t fg = hidden ? bg : packed_pixel(foreground_rgb(cell.fg));
+      const bool cursor_here =
+          cursor_shows && view.cursor.row == row && view.cursor.col == col;
+      const auto glyph = glyph_of(cell.ch);
+      for (int line = 0; line < kCellHeight; ++line) {
+        const bool bar = cursor_here && line >= kCursorFirstLine;
+        const std::uint8_t bits = bar ? std::uint8_t{0xFF} : glyph[static_cast<std::size_t>(line)];
+        const std::uint32_t on = bar ? packed_pixel(foreground_rgb(cell.fg)) : fg;
+        std::uint32_t* out = pixels.data() +
+                             static_cast<std::size_t>(((row - 1) * kCellHeight + line) *
+                                                          kPictureWidth +
+                                                      (col - 1) * kCellWidth);
+        for (int x = 0; x < kCellWidth; ++x) {
+          out[x] = (bits & (0x80u >> x)) ? on : bg;
+        }
+      }
+    }
+  }
+}
+
+// Where the picture stands in a window: the largest whole-number scale that fits (1 when
+// even that does not fit), centred; a window smaller than the picture shows its top left.
+struct Placement {
+  int scale = 1;
+  int left = 0;  // from the window's left edge, in window pixels
+  int top = 0;   // from the window's top edge
+
+  friend constexpr bool operator==(const Placement&, const Placement&) = default;
+};
+
+constexpr Placement place_picture(int window_width, int window_height) {
+  const int scale =
+      std::max(1, std::min(window_width / kPictureWidth, window_height / kPictureHeight));
+  return Placement{scale, std::max(0, (window_width - kPictureWidth * scale) / 2),
+                   std::max(0, (window_height - kPictureHeight * scale) / 2)};
+}
+
+}  // namespace zephira::console::window
