@@ -60,10 +60,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The program thread starts first: the banner is ready by the time the window shows.
   console::KeyBuffer keys;
   console::window::WindowBackend backend(keys, *sound, *waker);
-  console::window::open_window(keys, backend, *waker);
-
   std::atomic<int> exit_code{0};
   std::thread program([&] {
     try {
@@ -77,6 +76,7 @@ int main(int argc, char** argv) {
     waker->close();
   });
 
+  console::window::open_window(keys, backend, *waker);
   console::window::run_window();
 
   // The window is gone: a program still running ends at its next statement end.

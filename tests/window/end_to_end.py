@@ -377,8 +377,10 @@ def read_wave(path):
     return list(values[::channels]), rate
 
 
-def find_tones(samples, rate, gap_seconds=0.05):
-    """(first, last) sample of each run of sound, runs closer than the gap taken as one."""
+def find_tones(samples, rate, gap_seconds=0.01):
+    """(first, last) sample of each run of sound, runs closer than the gap taken as one.
+    Two beeps stand about 50 ms apart (a 0.2 s tone every 0.25 s), less the writer's own
+    timing; within a tone, silent samples come one at a time."""
     tones, start, last = [], None, None
     gap = int(gap_seconds * rate)
     for i, v in enumerate(samples):
@@ -540,6 +542,7 @@ def main():
     parser.add_argument("--replay", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--only", help="run only the scenarios whose name has this text")
+    parser.add_argument("--keep", help="write the wave files and settings here, and keep them")
     args = parser.parse_args()
     for tool in ("xdotool", "xwd"):
         if shutil.which(tool) is None:
@@ -549,6 +552,9 @@ def main():
 
     failures = 0
     with tempfile.TemporaryDirectory(prefix="zephira1-window-") as tmp:
+        if args.keep:
+            os.makedirs(args.keep, exist_ok=True)
+            tmp = args.keep
         ctx = Context(args, tmp)
         for scenario in SCENARIOS:
             if args.only and args.only not in scenario.__name__:

@@ -56,8 +56,8 @@ inline constexpr int kBorderColour = 0;
 inline constexpr int kCursorFirstLine = 14;
 
 // The blink clock: the cursor turns on or off at every tick, blinking characters at every
-// second tick.
-inline constexpr int kBlinkTickMs = 267;
+// second tick. Each tick redraws the window, which is the one cost of an idle program.
+inline constexpr int kBlinkTickMs = 530;
 inline constexpr int kTicksPerTextBlink = 2;
 
 // Foregrounds 16 to 31 are the blinking forms of 0 to 15.

@@ -100,7 +100,7 @@ void on_display() {
 
   const Rgb border = kPalette[kBorderColour];
   glClearColor(border.r / 255.0f, border.g / 255.0f, border.b / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(GL_COLOR_BUFFER_BIT);  // no depth test: the depth buffer stays unused
 
   const auto left = static_cast<GLfloat>(place.left);
   const auto top = static_cast<GLfloat>(place.top);
