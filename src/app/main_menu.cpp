@@ -25,7 +25,7 @@ constexpr MenuEntry kMenu[] = {
     {"13", 1520, 4620, nullptr},
     {"14", 1530, 5220, nullptr},
     {"15", 1540, 5750, nullptr},
-    {"16", 1550, 7910, nullptr},
+    {"16", 1550, 7910, &item_16_antenna_length},
     {"17", 1560, 9100, nullptr},
     {"18", 1570, 6200, nullptr},
     {"19", 1580, 6630, nullptr},

@@ -43,6 +43,16 @@ struct ProgramState {
 
 
   // --- Menu item 16: antenna length and frequency ---
+  struct AntennaLength {
+    float wire_diameter = 0;        // inches when entered, metres once converted
+    float wavelength_m = 0;
+    float shortening_fraction = 0;  // K
+    float correction_factor = 0;    // CF
+    float target_length_in = 0;     // the length whose resonance is searched
+    float corrected_length_in = 0;  // the search's trial length, or the aerial's length
+    float search_step_mhz = 0;
+    float aerial_length_in = 0;     // the telescoping aerial's length
+  } antenna;
 
 
   // --- Menu items 13, 14 and 15: monopole and loops ---
