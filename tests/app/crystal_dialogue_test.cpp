@@ -298,16 +298,16 @@ TEST(CrystalRepeat, YStartsAtTheTitleAnythingElseLeaves) {
 TEST(CrystalErrors, OverlongBasedFirstIfReachesTheTrap) {
   struct Case {
     std::string keys;
-    const char* line_row;
+    std::string line_row;
   };
+  const std::string line_is = "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS ";
   const Case cases[] = {
-      {kToBandMenu + "3\r150\r", "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 12915"},
-      {kToBandMenu + "8\r500\r", "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 13915"},
-      {kToBandMenu + "5\r250\r", "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 14915"},
-      {kToBandMenu + "6\r380\r", "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 15915"},
-      {kToBandMenu + "4\r200\r", "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 17915"},
-      {kToFormulaCodeMenu + "F\r100\r",
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 17385"},
+      {kToBandMenu + "3\r150\r", line_is + "12915"},
+      {kToBandMenu + "8\r500\r", line_is + "13915"},
+      {kToBandMenu + "5\r250\r", line_is + "14915"},
+      {kToBandMenu + "6\r380\r", line_is + "15915"},
+      {kToBandMenu + "4\r200\r", line_is + "17915"},
+      {kToFormulaCodeMenu + "F\r100\r", line_is + "17385"},
   };
   const std::string based_answers[] = {"&H10000000000000000", "&O2000000000000000000000",
                                        "&B1" + std::string(64, '0')};
@@ -356,11 +356,12 @@ const std::vector<std::string> kFormulaCodeMenuRows = {
 TEST(CrystalFormulaCodeMenu, MenuAndUnacceptedLetters) {
   const Replay r = replay(kToFormulaCodeMenu);
   EXPECT_EQ(rows(r.last_screen(), 1, kFormulaCodeMenuRows.size()), kFormulaCodeMenuRows);
+  const std::vector<std::string> rows_before_prompt(kFormulaCodeMenuRows.begin(),
+                                                    kFormulaCodeMenuRows.end() - 1);
   for (const char* answer : {" A", "A ", "AA", "G", "X", ""}) {
     const Replay again = replay(kToFormulaCodeMenu + answer + "\r");
     const auto& screen = again.last_screen();
-    EXPECT_EQ(rows(screen, 1, 9),
-              std::vector<std::string>(kFormulaCodeMenuRows.begin(), kFormulaCodeMenuRows.begin() + 9));
+    EXPECT_EQ(rows(screen, 1, 9), rows_before_prompt);
     EXPECT_EQ(screen[10], "*ENTER <A-F> FROM ABOVE") << '"' << answer << '"';
     EXPECT_EQ(again.beeps, 1u) << '"' << answer << '"';
   }
@@ -447,6 +448,8 @@ const CodeCase kCodeCases[] = {
 };
 
 TEST(CrystalFormulaCodeMenu, ResultsAndCautions) {
+  const std::vector<std::string> rows_before_prompt(kFormulaCodeMenuRows.begin(),
+                                                    kFormulaCodeMenuRows.end() - 1);
   for (const CodeCase& c : kCodeCases) {
     const Replay r = replay(kToFormulaCodeMenu + c.keys);
     std::vector<std::string> expected = c.result_rows;
@@ -456,9 +459,7 @@ TEST(CrystalFormulaCodeMenu, ResultsAndCautions) {
     expected.emplace_back("");
     expected.emplace_back("    *ANOTHER RUN? <Y/N>");
     const auto& screen = r.last_screen();
-    EXPECT_EQ(rows(screen, 1, kFormulaCodeMenuRows.size() - 1),
-              std::vector<std::string>(kFormulaCodeMenuRows.begin(), kFormulaCodeMenuRows.end() - 1))
-        << c.keys;
+    EXPECT_EQ(rows(screen, 1, 9), rows_before_prompt) << c.keys;
     EXPECT_EQ(screen[13], "") << c.keys;  // the blank line after the 1st-IF answer
     EXPECT_EQ(rows(screen, 15, expected.size()), expected) << c.keys;
     EXPECT_EQ(r.beeps, (c.crystal_caution ? 1u : 0u) + (c.pll_caution ? 1u : 0u)) << c.keys;
