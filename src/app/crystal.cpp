@@ -2,6 +2,7 @@
 // channel frequency, chosen by receiver band (the band menu and its band paths) or by
 // formula code (the formula code menu). The continue and repeat questions of this item go
 // on only on Y or y; every other answer returns to the main menu, without a beep.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,14 @@ constexpr std::string_view kCrystalResult = "    *** REQUIRED CRYSTAL FREQUENCY 
 constexpr std::string_view kFormulaCodeTitle =
     "*** QZR-4400/QZR-4400A CRYSTAL FORMULA CODE MENU ***";
 constexpr std::string_view kFormulaCodePrompt = "*ENTER <A-F> FROM ABOVE  ";
-constexpr std::string_view kFormulaCodeLetters = "ABCDEF";  // the table's letters, in order
+constexpr std::string_view kFormulaCodeLetters = "ABCDEF";
+constexpr bool letters_follow_the_table() {
+  for (std::size_t i = 0; i < calc::kFormulaCodes.size(); ++i) {
+    if (kFormulaCodeLetters.at(i) != calc::kFormulaCodes.at(i).letter) return false;
+  }
+  return kFormulaCodeLetters.size() == calc::kFormulaCodes.size();
+}
+static_assert(letters_follow_the_table(), "the menu's letters are the table's, in order");
 constexpr std::string_view kCrystalCaution =
     "** CAUTION - CRYSTAL FREQUENCY IS OUTSIDE RECOMMENDED 12.25-18.00 MHz RANGE **";
 constexpr std::string_view kPllCaution =
