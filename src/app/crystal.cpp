@@ -86,7 +86,8 @@ void first_if_prompt(Dialogue& d, ProgramState& s, int line) {
   for (;;) {
     const std::string& answer = d.text_prompt(line, kFirstIfPrompt);
     d.line(line + 5);
-    if (!(console::text_value(answer, d.errors()) < 0.0L)) break;
+    const bool below_zero = console::text_value(answer, d.errors()) < 0.0L;
+    if (!below_zero) break;
     d.beep(line + 5);
   }
   d.line(line + 10);
