@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/computations.h"
+#include "app/main_menu.h"
 #include "app/program_state.h"
 #include "console/console.h"
 #include "console/memory_backend.h"
@@ -321,6 +322,23 @@ TEST(AntennaLengthChoice1, SearchIgnoresThePreviousLengthItFindsInTheProgramStat
     EXPECT_EQ(state.previous_length, 100.000023f) << left_behind;
     EXPECT_EQ(state.frequency_mhz, 28.4885464f) << left_behind;
   }
+}
+
+TEST(AntennaLengthChoice1, SearchAfterTheUserDefinedCableStartsAfresh) {
+  if (zephira::app::main_menu_entries()[16].run == nullptr) {
+    GTEST_SKIP() << "menu item 17 not built";
+  }
+  // Menu item 17 with the user-defined cable (2 dB at 10 MHz, 8 dB at 100 MHz), whose
+  // reference length 2884.4995 feet is the trial length at 1 MHz for a 0.25-inch wire; then
+  // 100 feet, VSWR 2, 40 MHz and back to the main menu. The search that follows gives what
+  // it gives without that earlier step, not 1 and 2 MHz.
+  const auto r = replay(std::string(kToMainMenu) + "17\rY\r20\r10\r2\r100\r8\r2884.4995\r" +
+                        "100\r2\r40\r5\r16\r1\rF\r100\r.25\r");
+  EXPECT_EQ(r.beeps, 0u);
+  expect_rows(r.last_screen(), 1,
+              {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
+               "*ENTER LENGTH, INCHES  100", "*ENTER DIAMETER, INCHES  .25", ""});
+  expect_rows(r.last_screen(), 6, k100InchQuarterInchWire);
 }
 
 // --- Choices 2 and 3: the aerial question ---
