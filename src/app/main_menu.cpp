@@ -26,7 +26,7 @@ constexpr MenuEntry kMenu[] = {
     {"14", 1530, 5220, nullptr},
     {"15", 1540, 5750, nullptr},
     {"16", 1550, 7910, nullptr},
-    {"17", 1560, 9100, nullptr},
+    {"17", 1560, 9100, &item_17_coaxial_cable_loss},
     {"18", 1570, 6200, nullptr},
     {"19", 1580, 6630, nullptr},
     {"20", 1590, 7570, nullptr},

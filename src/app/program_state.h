@@ -37,6 +37,15 @@ struct ProgramState {
 
 
   // --- Menu item 17: coaxial cable loss ---
+  struct CoaxialCable {
+    float a_lo_db = 0;     // attenuation per 100 ft at the low frequency
+    float a_hi_db = 0;     // attenuation per 100 ft at the high frequency
+    float f_lo_mhz = 0;    // the cable's low frequency
+    float f_hi_mhz = 0;    // the cable's high frequency
+    float length_ft = 0;   // the cable length
+    float matched_db = 0;  // matched attenuation of the whole length
+    float added_db = 0;    // added attenuation due to the VSWR
+  } coax;
 
 
   // --- Menu item 22: crystal frequency ---
