@@ -156,6 +156,8 @@ TEST(CableLossDialogue, ResultFields) {
       {"row 16, 3000 MHz, 100 ft", "16\r100\r1.5\r3000\r", " 67.44", "  0.18", " 67.62"},
       // Python: rho rounds to 0.9999998, q = 7285247.5.
       {"VSWR 9.9E+06", "8\r100\r9.9E6\r100\r", "  4.69", " 63.93", " 68.62"},
+      // Python: 64.255005 dB; a slope taken in 64-bit would give 64.25.
+      {"row 7, 1000 ft, 178 MHz", "7\r1000\r1.5\r178\r", " 64.26", "  0.18", " 64.43"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -86,6 +86,10 @@ TEST(CableLoss, WorkedExamplesAndEdges) {
       {"row 8 at 10 MHz, VSWR 1", row(8), 100, 1, 10, 1.25f, 0x1.e03dbcp-23f, 0x1.400004p+0f},
       {"row 8 at 400 MHz, VSWR 1", row(8), 100, 1, 400, 0x1.4ccccep+3f, 0x1.194ceep-21f,
        0x1.4cccd0p+3f},
+      // Row 7's slope in 32-bit differs from its 64-bit quotient in the last place, and
+      // the field shows it (64.26, not 64.25).
+      {"row 7, 1000 ft, 178 MHz", row(7), 1000, 1.5f, 178, 0x1.01052p+6f, 0x1.6b1692p-3f,
+       0x1.01baacp+6f},
       {"row 8 at 100 MHz, VSWR 1 (negative residue)", row(8), 100, 1, 100, 0x1.2c3634p+2f,
        -0x1.d423bp-23f, 0x1.2c3634p+2f},
   };
@@ -97,6 +101,21 @@ TEST(CableLoss, WorkedExamplesAndEdges) {
     EXPECT_EQ(r.matched_db, c.matched_db);
     EXPECT_EQ(r.added_db, c.added_db);
     EXPECT_EQ(total_attenuation_db(r.matched_db, r.added_db), c.total_db);
+  }
+}
+
+TEST(CableLoss, EveryRowGivesItsOwnAttenuationAtItsOwnFrequencies) {
+  // The line passes through both of the row's points: over 100 ft at F_lo and F_hi the
+  // matched attenuation is A_lo and A_hi up to rounding in the last 32-bit places.
+  for (int n = 1; n <= 19; ++n) {
+    SCOPED_TRACE(n);
+    const CableAttenuation& c = row(n);
+    console::ErrorLatch errors;
+    EXPECT_NEAR(cable_loss(c, 100, 1, c.f_lo_mhz, errors).matched_db, c.a_lo_db, 4e-6f * c.a_lo_db);
+    EXPECT_NEAR(cable_loss(c, 100, 1, c.f_hi_mhz, errors).matched_db, c.a_hi_db, 4e-6f * c.a_hi_db);
+    // Twice the length, twice the loss.
+    EXPECT_NEAR(cable_loss(c, 200, 1, c.f_hi_mhz, errors).matched_db, 2 * c.a_hi_db, 8e-6f * c.a_hi_db);
+    EXPECT_FALSE(errors.raised());
   }
 }
 
