@@ -120,7 +120,7 @@ TEST(CableLossDialogue, CableMenuRefusesAllButItsTwentyAnswers) {
 
 TEST(CableLossDialogue, FirstWorkedExampleAndChangeMenu) {
   const Replay r = replay(item17("8\r100\r1.5\r100\r"));
-  // The first pass's prompts follow the selection prompt on rows 23 to 25... and scroll.
+  // The first pass asks its prompts under the selection prompt; the screen then scrolls.
   EXPECT_EQ(r.screen_row(6, 22), "*SELECT <1-20> FROM ABOVE COAXIAL CABLE MENU  8");
   EXPECT_EQ(r.screen_row(6, 23), "*ENTER DESIRED CABLE LENGTH, FEET");
   EXPECT_EQ(r.screen_row(8, 22), "*ENTER DESIRED CABLE LENGTH, FEET  100");
