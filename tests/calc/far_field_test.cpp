@@ -36,6 +36,8 @@ TEST(FarFieldPathLoss, WorkedValues) {
       {1.0f, 1.0f, 0xc1dc7741},       // -27.55823
       {300.0f, 1.0f, 0x41afdfa3},     // 21.9842
       {100.0f, 2.9f, 0x41ad8493},     // 21.68973
+      // pi * D is formed first: (F * pi) * D would round to 51.52662.
+      {3.0f, 3000.0f, 0x424e1b44},    // 51.52663
   };
   for (const auto& c : cases) {
     ErrorLatch errors;
