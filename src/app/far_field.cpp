@@ -45,8 +45,7 @@ void read_frequency(Dialogue& d, ProgramState& s, int line, int check_line) {
 void read_distance(Dialogue& d, ProgramState& s, int line, std::string_view prompt,
                    int check_line) {
   auto& q = s.far_field;
-  d.number_prompt(line, prompt, q.distance_m, check_line,
-                  [&q] { return q.distance_m <= 0.0f; });
+  d.number_prompt(line, prompt, q.distance_m, check_line, [&q] { return q.distance_m <= 0.0f; });
 }
 
 void read_cable_loss(Dialogue& d, ProgramState& s, int line, std::string_view prompt,
@@ -57,8 +56,8 @@ void read_cable_loss(Dialogue& d, ProgramState& s, int line, std::string_view pr
 }
 
 void distance_line(Dialogue& d, int line, float wavelengths, float frequency_mhz) {
-  d.result(line, {"** THE SPECIFIED DISTANCE IS", wavelengths, " WAVELENGTH(S) AT",
-                  frequency_mhz, " MHz"});
+  d.result(line, {"** THE SPECIFIED DISTANCE IS", wavelengths, " WAVELENGTH(S) AT", frequency_mhz,
+                  " MHz"});
 }
 
 // The distance in wavelengths (stored) on `formula_line`, its result line on the next.
@@ -116,12 +115,10 @@ void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
   for (;;) {
     read_frequency(d, s, 10160, 10170);
     read_distance(d, s, 10180, "*ENTER DISTANCE FROM TRANSMIT ANTENNA, METERS  ", 10190);
-    d.number_prompt(10200, "*ENTER POWER APPLIED TO TRANSMIT ANTENNA, dBm  ",
-                    q.transmit_power_dbm);
+    d.number_prompt(10200, "*ENTER POWER APPLIED TO TRANSMIT ANTENNA, dBm  ", q.transmit_power_dbm);
     d.number_prompt(10210, "*ENTER TRANSMIT ANTENNA GAIN, dBi  ", q.transmit_gain_dbi);
     read_cable_loss(d, s, 10220, "*ENTER CABLE LOSSES, dB  ", 10230);
-    d.number_prompt(10240, "*ENTER VSWR (>=1)  ", s.vswr, 10250,
-                    [&s] { return s.vswr < 1.0f; });
+    d.number_prompt(10240, "*ENTER VSWR (>=1)  ", s.vswr, 10250, [&s] { return s.vswr < 1.0f; });
     d.line(10260);
     q.reflection = calc::vswr_to_reflection(s.vswr);
     d.line(10270);
@@ -131,8 +128,8 @@ void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
         calc::far_field_path_loss(s.frequency_mhz, q.distance_m, s.stored_pi, d.errors());
     d.line(10290);
     q.received_level_dbm =
-        calc::far_field_received_level(q.transmit_power_dbm, q.transmit_gain_dbi,
-                                       q.cable_loss_db, q.mismatch_loss_db, q.path_loss_db);
+        calc::far_field_received_level(q.transmit_power_dbm, q.transmit_gain_dbi, q.cable_loss_db,
+                                       q.mismatch_loss_db, q.path_loss_db);
     d.line(10300);
     q.field_strength_uvm =
         calc::field_strength_at_level(q.received_level_dbm, s.frequency_mhz, d.errors());
@@ -166,9 +163,9 @@ void item_11_far_field_site_attenuation(Dialogue& d, ProgramState& s) {
     d.number_prompt(8940, "*ENTER RECEIVE ANTENNA GAIN, dBi  ", q.receive_gain_dbi);
     read_cable_loss(d, s, 8950, "*ENTER COMBINED CABLE LOSS, dB  ", 8960);
     d.line(8970);
-    q.site_attenuation_db = calc::far_field_site_attenuation(
-        s.frequency_mhz, q.distance_m, q.transmit_gain_dbi, q.receive_gain_dbi,
-        q.cable_loss_db, d.errors());
+    q.site_attenuation_db =
+        calc::far_field_site_attenuation(s.frequency_mhz, q.distance_m, q.transmit_gain_dbi,
+                                         q.receive_gain_dbi, q.cable_loss_db, d.errors());
     d.blank_line(8980);
     d.result(8980, {"** THE FAR-FIELD SITE ATTENUATION IS", q.site_attenuation_db, " dB"});
     distance_in_wavelengths(d, s, 8990, 9000);

@@ -41,14 +41,13 @@ void find_field_strength(Dialogue& d, ProgramState& s) {
   auto& q = s.field_strength;
   for (;;) {
     d.clear_screen(3590);
-    d.print_line(3600,
-                 "*** CONVERT dBm ANTENNA POWER OUTPUT TO uV/m ELECTRIC FIELD STRENGTH ***");
+    d.print_line(3600, "*** CONVERT dBm ANTENNA POWER OUTPUT TO uV/m ELECTRIC FIELD STRENGTH ***");
     d.blank_line(3600);
     d.number_prompt(3610, "*ENTER POWER OUTPUT OF RECEIVE ANTENNA, dBm  ", q.power_dbm);
     read_receive_antenna(d, s, 3620);
     d.line(3710);
-    q.isotropic_level_dbm = calc::isotropic_received_level(q.power_dbm, q.gain_dbi,
-                                                           q.cable_loss_db, q.mismatch_loss_db);
+    q.isotropic_level_dbm = calc::isotropic_received_level(q.power_dbm, q.gain_dbi, q.cable_loss_db,
+                                                           q.mismatch_loss_db);
     d.line(3720);
     q.field_strength_uvm =
         calc::field_strength_at_level(q.isotropic_level_dbm, s.frequency_mhz, d.errors());
@@ -66,16 +65,14 @@ void find_power(Dialogue& d, ProgramState& s) {
   auto& q = s.field_strength;
   for (;;) {
     d.clear_screen(3840);
-    d.print_line(3850,
-                 "*** CONVERT uV/m ELECTRIC FIELD STRENGTH TO dBm ANTENNA POWER OUTPUT ***");
+    d.print_line(3850, "*** CONVERT uV/m ELECTRIC FIELD STRENGTH TO dBm ANTENNA POWER OUTPUT ***");
     d.blank_line(3850);
     d.number_prompt(3860, "*ENTER uV/m INCIDENT ELECTRIC FIELD STRENGTH AT RECEIVE ANTENNA  ",
                     q.field_strength_uvm, 3870, [&q] { return q.field_strength_uvm <= 0.0f; });
     read_receive_antenna(d, s, 3880);
     d.line(3970);
-    q.power_dbm = calc::field_strength_to_power(q.field_strength_uvm, s.frequency_mhz,
-                                                q.gain_dbi, q.cable_loss_db,
-                                                q.mismatch_loss_db, d.errors());
+    q.power_dbm = calc::field_strength_to_power(q.field_strength_uvm, s.frequency_mhz, q.gain_dbi,
+                                                q.cable_loss_db, q.mismatch_loss_db, d.errors());
     // The first row ends after the power; its unit opens the second row.
     d.blank_line(3980);
     d.print_items(3980, {"** AN INCIDENT ELECTRIC FIELD STRENTGH OF", q.field_strength_uvm,

@@ -24,8 +24,7 @@ float isotropic_received_level(float power_dbm, float gain_dbi, float cable_loss
 // 10^(level / 20) * (F * 7255.197), the power in extended precision, F * 7255.197 in
 // 64-bit and their product in extended precision. Shared by the receive-antenna
 // conversion and the far-field field strength.
-float field_strength_at_level(float level_dbm, float frequency_mhz,
-                              console::ErrorLatch& errors);
+float field_strength_at_level(float level_dbm, float frequency_mhz, console::ErrorLatch& errors);
 
 struct PowerToFieldStrength {
   float isotropic_level_dbm;  // T
@@ -33,9 +32,8 @@ struct PowerToFieldStrength {
 };
 
 // The field strength that produces a given antenna output power: T, then E from T.
-PowerToFieldStrength power_to_field_strength(float power_dbm, float frequency_mhz,
-                                             float gain_dbi, float cable_loss_db,
-                                             float mismatch_loss_db,
+PowerToFieldStrength power_to_field_strength(float power_dbm, float frequency_mhz, float gain_dbi,
+                                             float cable_loss_db, float mismatch_loss_db,
                                              console::ErrorLatch& errors);
 
 // The antenna output power, dBm, that a field strength (uV/m) produces:

@@ -52,8 +52,7 @@ const std::vector<std::string> kCaution11 = {
     "   FIELD ANALYSIS"};
 
 std::string distance_row(const std::string& wavelengths, const std::string& frequency) {
-  return "** THE SPECIFIED DISTANCE IS" + wavelengths + "  WAVELENGTH(S) AT" + frequency +
-         "  MHz";
+  return "** THE SPECIFIED DISTANCE IS" + wavelengths + "  WAVELENGTH(S) AT" + frequency + "  MHz";
 }
 
 // The rows from `first` on: the distance row, and the caution with its blank line when
@@ -79,8 +78,8 @@ TEST(FarFieldPathLossDialogue, WorkedValue) {
   // PL = 20 log10(100 pi 1000 / 75) = 72.44177; NW = the 32-bit 1000/3; no caution.
   const Replay r = replay(keys("9\rY\r100\r1000\r"));
   expect_page(r, {kTitle9, "", kContinue + "Y", "", kFrequency + "100", kDistance + "1000", "",
-                  "** THE FAR-FIELD PATH LOSS IS 72.44177  dB",
-                  distance_row(" 333.3333", " 100"), "", kAnotherRun});
+                  "** THE FAR-FIELD PATH LOSS IS 72.44177  dB", distance_row(" 333.3333", " 100"),
+                  "", kAnotherRun});
   EXPECT_EQ(r.beeps, 0u);
 }
 
@@ -88,8 +87,8 @@ TEST(FarFieldPathLossDialogue, CautionTestIsStrict) {
   struct Case {
     const char* frequency;
     const char* distance;
-    const char* loss;        // Number text of PL
-    const char* wavelengths; // Number text of NW
+    const char* loss;         // Number text of PL
+    const char* wavelengths;  // Number text of NW
     bool caution;
   };
   const Case cases[] = {
@@ -105,11 +104,10 @@ TEST(FarFieldPathLossDialogue, CautionTestIsStrict) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.frequency) + " MHz, " + c.distance + " m");
-    const Replay r =
-        replay(keys("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r"));
+    const Replay r = replay(keys("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r"));
     EXPECT_EQ(r.row(8), "** THE FAR-FIELD PATH LOSS IS" + std::string(c.loss) + "  dB");
-    const std::string frequency = c.frequency == std::string("1E-37") ? " 1E-37"
-                                  : std::string(" ") + c.frequency;
+    const std::string frequency =
+        c.frequency == std::string("1E-37") ? " 1E-37" : std::string(" ") + c.frequency;
     expect_tail(r, 9, distance_row(c.wavelengths, frequency), c.caution ? &kCaution9 : nullptr);
   }
 }
@@ -142,8 +140,9 @@ TEST(FarFieldPathLossDialogue, ContinueQuestion) {
 
 TEST(FarFieldPathLossDialogue, RepeatGoesStraightToTheFrequencyPrompt) {
   const Replay y = replay(keys("9\ry\r100\r1000\ry\r300\r1\r"));
-  expect_page(y, {kFrequency + "300", kDistance + "1", "", "** THE FAR-FIELD PATH LOSS IS 21.9842  dB",
-                  distance_row(" 1", " 300"), "", kAnotherRun});
+  expect_page(y,
+              {kFrequency + "300", kDistance + "1", "", "** THE FAR-FIELD PATH LOSS IS 21.9842  dB",
+               distance_row(" 1", " 300"), "", kAnotherRun});
   const Replay other = replay(keys("9\ry\r100\r1000\rmaybe\r"));
   EXPECT_EQ(other.row(11), kAnotherRun + "  maybe");
   EXPECT_EQ(other.row(12), kAnotherRun);
@@ -195,7 +194,8 @@ TEST(FarFieldFieldStrengthDialogue, CautionComparesDistanceWithWavelength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.distance) + " m, VSWR " + c.vswr);
     const Replay r = replay(run10("100", c.distance, c.vswr));
-    EXPECT_EQ(r.row(12), "** FAR-FIELD ELECTRIC FIELD STRENGTH IS" + std::string(c.field) + "  uV/m");
+    EXPECT_EQ(r.row(12),
+              "** FAR-FIELD ELECTRIC FIELD STRENGTH IS" + std::string(c.field) + "  uV/m");
     expect_tail(r, 13, distance_row(c.wavelengths, " 100"), c.caution ? &kCaution10 : nullptr);
   }
 }
@@ -271,7 +271,8 @@ TEST(FarFieldSiteAttenuationDialogue, DiffersFromThePathLossOfTheSamePathInTheLa
       {"1", "1", "-27.55823", "-27.55822"},
   };
   for (const auto& c : cases) {
-    const Replay nine = replay(keys("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r"));
+    const Replay nine =
+        replay(keys("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r"));
     EXPECT_EQ(nine.row(8), "** THE FAR-FIELD PATH LOSS IS" + std::string(c.path_loss) + "  dB");
     const Replay eleven = replay(run11(c.frequency, c.distance, "0\r0\r0\r"));
     EXPECT_EQ(eleven.row(11),

@@ -19,8 +19,7 @@ using zephira::testing::Replay;
 void expect_page(const Replay& r, const std::vector<std::string>& rows) {
   for (int row = 1; row <= 25; ++row) {
     const std::size_t i = static_cast<std::size_t>(row - 1);
-    EXPECT_EQ(r.row(row), i < rows.size() ? rows[i] : std::string())
-        << "row " << row;
+    EXPECT_EQ(r.row(row), i < rows.size() ? rows[i] : std::string()) << "row " << row;
   }
 }
 

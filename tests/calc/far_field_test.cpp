@@ -37,12 +37,11 @@ TEST(FarFieldPathLoss, WorkedValues) {
       {300.0f, 1.0f, 0x41afdfa3},     // 21.9842
       {100.0f, 2.9f, 0x41ad8493},     // 21.68973
       // pi * D is formed first: (F * pi) * D would round to 51.52662.
-      {3.0f, 3000.0f, 0x424e1b44},    // 51.52663
+      {3.0f, 3000.0f, 0x424e1b44},  // 51.52663
   };
   for (const auto& c : cases) {
     ErrorLatch errors;
-    EXPECT_EQ(bits(far_field_path_loss(c.frequency_mhz, c.distance_m, kPi, errors)),
-              c.loss_bits)
+    EXPECT_EQ(bits(far_field_path_loss(c.frequency_mhz, c.distance_m, kPi, errors)), c.loss_bits)
         << c.frequency_mhz << " MHz, " << c.distance_m << " m";
     EXPECT_FALSE(errors.raised());
   }
@@ -127,9 +126,8 @@ TEST(FarFieldSiteAttenuation, WorkedValues) {
   };
   for (const auto& c : cases) {
     ErrorLatch errors;
-    const float sa = far_field_site_attenuation(c.frequency_mhz, c.distance_m,
-                                                c.transmit_gain_dbi, c.receive_gain_dbi,
-                                                c.cable_loss_db, errors);
+    const float sa = far_field_site_attenuation(c.frequency_mhz, c.distance_m, c.transmit_gain_dbi,
+                                                c.receive_gain_dbi, c.cable_loss_db, errors);
     EXPECT_EQ(bits(sa), c.attenuation_bits) << c.frequency_mhz << " MHz: " << sa;
     EXPECT_FALSE(errors.raised());
   }

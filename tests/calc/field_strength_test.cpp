@@ -36,8 +36,8 @@ TEST(PowerToFieldStrength, WorkedValues) {
       // T = -50; E = 10^-2.5 * 100 * 7255.197 = 2294.2947 (shown 2294.295).
       {"matched", -50.0f, 100.0f, 0.0f, 0.0f, 0.0f, 0xc2480000, 0x450f64b7},
       // T = -50 - 2.15 + 1.5 + ML = -50.47271; E = 2172.769.
-      {"gain, loss and mismatch", -50.0f, 100.0f, 2.15f, 1.5f, kMismatchLossVswr15,
-       0xc249e40f, 0x4507cc4e},
+      {"gain, loss and mismatch", -50.0f, 100.0f, 2.15f, 1.5f, kMismatchLossVswr15, 0xc249e40f,
+       0x4507cc4e},
       // 50 dBm: E = 2.294295E+08.
       {"high level", 50.0f, 100.0f, 0.0f, 0.0f, 0.0f, 0x42480000, 0x4d5acd0e},
   };
@@ -122,13 +122,13 @@ TEST(DbuvmToUvm, WorkedValuesAndLimits) {
     std::uint32_t field_bits;
   };
   const Case cases[] = {
-      {60.0f, 0x447a0000},   // 1000
-      {0.0f, 0x3f800000},    // 1
-      {-20.0f, 0x3dcccccd},  // the 32-bit .1
-      {770.6f, 0x7f7eead4},  // 3.388432E+38, still finite
-      {770.7f, 0x7f800000},  // overflows to infinity
-      {-903.0f, 0x00000001}, // the smallest subnormal
-      {-904.0f, 0x00000000}, // underflows to 0
+      {60.0f, 0x447a0000},    // 1000
+      {0.0f, 0x3f800000},     // 1
+      {-20.0f, 0x3dcccccd},   // the 32-bit .1
+      {770.6f, 0x7f7eead4},   // 3.388432E+38, still finite
+      {770.7f, 0x7f800000},   // overflows to infinity
+      {-903.0f, 0x00000001},  // the smallest subnormal
+      {-904.0f, 0x00000000},  // underflows to 0
   };
   for (const auto& c : cases) {
     ErrorLatch errors;
