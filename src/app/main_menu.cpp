@@ -31,7 +31,7 @@ constexpr MenuEntry kMenu[] = {
     {"19", 1580, 6630, nullptr},
     {"20", 1590, 7570, nullptr},
     {"21", 1595, 12000, nullptr},
-    {"22", 1596, 12500, nullptr},
+    {"22", 1596, 12500, &item_22_crystal_frequency},
     {"23", 1597, 18200, nullptr},
 };
 

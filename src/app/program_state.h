@@ -82,6 +82,14 @@ struct ProgramState {
 
 
   // --- Menu item 22: crystal frequency ---
+  struct Crystal {
+    float band_low_edge_mhz = 0;   // set by the band menu
+    float band_high_edge_mhz = 0;  // set by the band menu
+    float channel_mhz = 0;
+    float first_if_mhz = 0;
+    float crystal_mhz = 0;
+    float pll_reference_khz = 0;
+  } crystal;
 
 
   // --- Menu item 16: antenna length and frequency ---

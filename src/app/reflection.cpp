@@ -70,8 +70,8 @@ void vswr_to_mismatch_loss(Dialogue& d, ProgramState& s) {
     d.line(3000);
     q.mismatch_loss_db = calc::reflection_to_mismatch_loss(q.reflection, d.errors());
     d.blank_line(3010);
-    d.result(3010, {"** A VSWR OF", s.vswr, " RESULTS IN", q.mismatch_loss_db,
-                    " dB OF MISMATCH LOSS"});
+    d.result(3010,
+             {"** A VSWR OF", s.vswr, " RESULTS IN", q.mismatch_loss_db, " dB OF MISMATCH LOSS"});
     d.blank_line(3020);
     if (!d.repeat_question(3030, 3060)) return;
   }
@@ -98,8 +98,7 @@ void mismatch_loss_to_vswr(Dialogue& d, ProgramState& s) {
     s.vswr = calc::reflection_to_vswr(q.reflection);
     d.blank_line(7130);
     const float typed_loss_db = -q.mismatch_loss_db;
-    d.result(7130, {"** A MISMATCH LOSS OF", typed_loss_db, " dB RESULTS FROM A VSWR OF",
-                    s.vswr});
+    d.result(7130, {"** A MISMATCH LOSS OF", typed_loss_db, " dB RESULTS FROM A VSWR OF", s.vswr});
     d.blank_line(7140);
     if (!d.repeat_question(7150, 7180)) return;
   }
@@ -176,8 +175,8 @@ void item_04_vswr_mismatch_loss(Dialogue& d, ProgramState& s) {
 // Program lines 3100 to 3450. V finds the VSWR, R the reflection coefficient, X the main
 // menu.
 void item_05_vswr_reflection_coefficient(Dialogue& d, ProgramState& s) {
-  switch (d.sub_menu(3110, 3110, "*FIND VSWR OR REFLECTION COEFFICIENT? <V/R/eXit>  ", "VRX",
-                     3150)) {
+  switch (
+      d.sub_menu(3110, 3110, "*FIND VSWR OR REFLECTION COEFFICIENT? <V/R/eXit>  ", "VRX", 3150)) {
     case 'V':
       reflection_to_vswr(d, s);
       return;

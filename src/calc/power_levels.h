@@ -22,8 +22,8 @@ DbmToMicrovolts dbm_to_microvolts(float power_dbm, float impedance_ohms,
 
 // The Quantities that microvolts to dBm sets, in the order it sets them.
 struct MicrovoltsToDbm {
-  float volts = 0;     // U / 1000000
-  float power_mw = 0;  // 1000 * ((V * V) / Z)
+  float volts = 0;      // U / 1000000
+  float power_mw = 0;   // 1000 * ((V * V) / Z)
   float power_dbm = 0;  // 10 * (ln(W) / 2.302585)
 };
 

@@ -15,9 +15,7 @@ constexpr long double kE = static_cast<long double>(2.718282);
 
 float vswr_to_reflection(float vswr) { return (vswr - 1.0f) / (1.0f + vswr); }
 
-float reflection_to_vswr(float reflection) {
-  return (1.0f + reflection) / (1.0f - reflection);
-}
+float reflection_to_vswr(float reflection) { return (1.0f + reflection) / (1.0f - reflection); }
 
 float return_loss_to_reflection(float return_loss_db, console::ErrorLatch& errors) {
   const float exponent = return_loss_db / 20.0f;
