@@ -45,9 +45,37 @@ struct ProgramState {
 
 
   // --- Menu items 6 and 7: field strength ---
+  // (the frequency F and the VSWR S are the shared `frequency_mhz` and `vswr` above)
+  struct FieldStrength {
+    float power_dbm = 0;            // P: entered, or computed from the field strength
+    float gain_dbi = 0;             // Gr: receive antenna gain
+    float cable_loss_db = 0;        // Lc: receive antenna cable losses
+    float reflection = 0;           // rho
+    float mismatch_loss_db = 0;     // ML, not negative
+    float isotropic_level_dbm = 0;  // T: not shown
+    float field_strength_uvm = 0;   // E
+    float level_dbuvm = 0;          // Edb
+  } field_strength;
 
 
   // --- Menu items 9, 10 and 11: far field ---
+  // (the frequency F and the VSWR S are the shared `frequency_mhz` and `vswr` above; the
+  // path loss reads `stored_pi`)
+  struct FarField {
+    float distance_m = 0;           // D
+    float path_loss_db = 0;         // PL: item 10 does not show it
+    float wavelength_m = 0;         // WL
+    float wavelengths = 0;          // NW: items 9 and 11
+    float transmit_power_dbm = 0;   // Pt
+    float transmit_gain_dbi = 0;    // Gt
+    float receive_gain_dbi = 0;     // Gr
+    float cable_loss_db = 0;        // Lc: combined (item 11) or transmit (item 10)
+    float reflection = 0;           // rho
+    float mismatch_loss_db = 0;     // ML, not negative
+    float received_level_dbm = 0;   // PR: not shown
+    float field_strength_uvm = 0;   // E
+    float site_attenuation_db = 0;  // SA
+  } far_field;
 
 
   // --- Menu item 17: coaxial cable loss ---
