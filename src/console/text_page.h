@@ -75,4 +75,7 @@ class TextPage {
   std::uint64_t scrolls_ = 0;
 };
 
+// The row's characters with trailing blanks removed, as the replay tool lists them.
+std::string trimmed_row_text(const TextPage& page, int row);
+
 }  // namespace zephira::console

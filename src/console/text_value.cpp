@@ -1,0 +1,119 @@
+#include "console/text_value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace zephira::console {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads the text from `pos` with blanks and tabs skipped anywhere.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+  [[nodiscard]] char peek() {
+    skip();
+    return pos_ < text_.size() ? text_[pos_] : '\0';
+  }
+  void next() { ++pos_; }
+
+ private:
+  void skip() {
+    while (pos_ < text_.size() && is_blank(text_[pos_])) ++pos_;
+  }
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+int digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return 99;
+}
+
+long double based_value(Reader& in, int base, ErrorLatch& errors) {
+  std::uint64_t value = 0;
+  for (int d = digit_value(in.peek()); d < base; d = digit_value(in.peek())) {
+    in.next();
+    if (value > (std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(d)) /
+                    static_cast<std::uint64_t>(base)) {
+      errors.raise(kErrorOverflow);
+      return 0.0L;
+    }
+    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+  }
+  return static_cast<long double>(value);
+}
+
+}  // namespace
+
+long double text_value(std::string_view text, ErrorLatch& errors) {
+  Reader in(text);
+  if (in.peek() == '&') {
+    in.next();
+    switch (in.peek()) {
+      case 'H': case 'h': in.next(); return based_value(in, 16, errors);
+      case 'O': case 'o': in.next(); return based_value(in, 8, errors);
+      case 'B': case 'b': in.next(); return based_value(in, 2, errors);
+      default: return 0.0L;
+    }
+  }
+
+  // Gather the number's characters in a plain form, then let from_chars round it once.
+  std::string number;
+  if (in.peek() == '+' || in.peek() == '-') {
+    if (in.peek() == '-') number.push_back('-');
+    in.next();
+  }
+  bool any_digit = false;
+  bool point = false;
+  long long leading_digits = 0;  // digits before the point, for the order of magnitude
+  for (char c = in.peek();; c = in.peek()) {
+    if (c >= '0' && c <= '9') {
+      any_digit = true;
+      if (!point && (leading_digits > 0 || c != '0')) ++leading_digits;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    number.push_back(c);
+    in.next();
+  }
+  if (!any_digit) return 0.0L;
+
+  long long exponent = 0;
+  const char e = in.peek();
+  if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+    in.next();
+    bool negative = false;
+    if (in.peek() == '+' || in.peek() == '-') {
+      negative = in.peek() == '-';
+      in.next();
+    }
+    for (char c = in.peek(); c >= '0' && c <= '9'; c = in.peek()) {
+      if (exponent < 1000000) exponent = exponent * 10 + (c - '0');
+      in.next();
+    }
+    if (negative) exponent = -exponent;
+  }
+  number += "e" + std::to_string(exponent);
+
+  long double value = 0.0L;
+  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Beyond the extended range: infinite when the number is large, zero when it is tiny.
+    const bool large = leading_digits + exponent > 0;
+    value = large ? std::numeric_limits<long double>::infinity() : 0.0L;
+    if (number.front() == '-') value = -value;
+  }
+  return value;
+}
+
+}  // namespace zephira::console

@@ -1,0 +1,170 @@
+#include "dialogue/dialogue.h"
+
+#include "console/number_text.h"
+
+namespace zephira::dialogue {
+
+bool strings_equal(std::string_view answer, std::string_view accepted) { return answer == accepted; }
+
+Dialogue::Dialogue(console::Console& console, std::string& answer_text)
+    : console_(console), answer_(answer_text) {}
+
+void Dialogue::line(int line) { console_.begin_statement(line); }
+
+console::ErrorLatch& Dialogue::errors() { return console_.errors(); }
+
+void Dialogue::clear_screen(int line) {
+  console_.begin_statement(line);
+  console_.clear_screen();
+}
+
+void Dialogue::set_colour(int line, int fg, int bg) {
+  console_.begin_statement(line);
+  console_.set_colour(fg, bg);
+}
+
+void Dialogue::locate_cursor(int line, int row, int col) {
+  console_.begin_statement(line);
+  console_.locate_cursor(row, col);
+}
+
+void Dialogue::print_item(const Item& item) {
+  switch (item.kind()) {
+    case Item::Kind::Text:
+      console_.fit_before_print(item.text().size());
+      console_.print_text(item.text(), false);
+      break;
+    case Item::Kind::Number: {
+      const std::string text = console::number_text_f32(item.value()) + " ";
+      console_.fit_before_print(text.size());
+      console_.print_text(text, false);
+      break;
+    }
+    case Item::Kind::Whole: {
+      const std::string text = console::number_text_f64(item.whole()) + " ";
+      console_.fit_before_print(text.size());
+      console_.print_text(text, false);
+      break;
+    }
+    case Item::Kind::Field:
+      console_.print_using_f32(item.value());
+      break;
+  }
+}
+
+void Dialogue::print_all(std::initializer_list<Item> items) {
+  for (const Item& item : items) print_item(item);
+}
+
+void Dialogue::print_line(int line, std::string_view text) { result(line, {text}); }
+
+void Dialogue::blank_line(int line) {
+  console_.begin_statement(line);
+  console_.print_text({}, true);
+}
+
+void Dialogue::result(int line, std::initializer_list<Item> items) {
+  console_.begin_statement(line);
+  print_all(items);
+  console_.print_text({}, true);
+}
+
+void Dialogue::print_items(int line, std::initializer_list<Item> items) {
+  console_.begin_statement(line);
+  print_all(items);
+}
+
+void Dialogue::number_prompt(int line, std::string_view prompt, float& quantity) {
+  console_.begin_statement(line);
+  console_.print_text(prompt, false);
+  quantity = console_.input_number();
+}
+
+void Dialogue::number_prompt(int line, std::string_view prompt, float& quantity, int check_line,
+                             const std::function<bool()>& rejects) {
+  for (;;) {
+    number_prompt(line, prompt, quantity);
+    console_.begin_statement(check_line);
+    if (!rejects()) return;
+    console_.beep();
+  }
+}
+
+const std::string& Dialogue::text_prompt(int line, std::string_view prompt) {
+  return text_prompt(line, prompt, answer_);
+}
+
+const std::string& Dialogue::text_prompt(int line, std::string_view prompt, std::string& target) {
+  console_.begin_statement(line);
+  console_.print_text(prompt, false);
+  target = console_.input_text();
+  return target;
+}
+
+char Dialogue::lettered(int line, std::string_view question, std::string_view letters) {
+  const std::string& answer = text_prompt(line, question);
+  for (const char letter : letters) {
+    const char lower = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+    if (strings_equal(answer, std::string_view(&letter, 1)) ||
+        strings_equal(answer, std::string_view(&lower, 1))) {
+      return letter;
+    }
+  }
+  return '\0';
+}
+
+char Dialogue::sub_menu(int clear_line, int question_line, std::string_view question,
+                        std::string_view letters, int beep_line) {
+  for (;;) {
+    clear_screen(clear_line);
+    if (const char letter = lettered(question_line, question, letters)) return letter;
+    beep(beep_line);
+  }
+}
+
+YesNo Dialogue::yes_no(int line, std::string_view question) {
+  switch (lettered(line, question, "YN")) {
+    case 'Y': return YesNo::Yes;
+    case 'N': return YesNo::No;
+    default: return YesNo::Other;
+  }
+}
+
+bool Dialogue::continue_question(int line, int beep_line, const std::function<void()>& head,
+                                 std::string_view question) {
+  for (;;) {
+    head();
+    const YesNo reply = yes_no(line, question);
+    if (reply != YesNo::Other) return reply == YesNo::Yes;
+    beep(beep_line);
+  }
+}
+
+bool Dialogue::repeat_question(int line, int beep_line, std::string_view question) {
+  for (;;) {
+    const YesNo reply = yes_no(line, question);
+    if (reply != YesNo::Other) return reply == YesNo::Yes;
+    beep(beep_line);
+  }
+}
+
+void Dialogue::beep(int line) {
+  console_.begin_statement(line);
+  console_.beep();
+}
+
+void Dialogue::call(int line) {
+  console_.begin_statement(line);
+  calls_.push_back(line);
+}
+
+void Dialogue::ret(int line) {
+  console_.begin_statement(line);
+  if (calls_.empty()) {
+    console_.errors().raise(console::kErrorReturnWithoutCall);
+    return;
+  }
+  calls_.pop_back();
+}
+
+}  // namespace zephira::dialogue
