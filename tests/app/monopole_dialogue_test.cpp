@@ -80,6 +80,16 @@ TEST(MonopoleDialogue, CautionAboveTheQuarterWavelength) {
   }
 }
 
+TEST(MonopoleDialogue, VanishingHeightGivesAnUndefinedEffectiveHeight) {
+  // 1E-44 inches at 10 MHz: both sine arguments round to zero in 32-bit, so He is 0 / 0;
+  // the radiation resistance underflows to 0. No runtime error.
+  const auto r = replay(kMenu13 + "Y\r1E-44\r10\r");
+  EXPECT_EQ(r.row(8), "** EFFECTIVE HEIGHT     = NAN INCHES");
+  EXPECT_EQ(r.row(9), "                        = NAN METERS");
+  EXPECT_EQ(r.row(10), "** RADIATION RESISTANCE = 0 OHMS");
+  EXPECT_EQ(r.row(16), "*ANOTHER RUN? <Y/N>");
+}
+
 TEST(MonopoleDialogue, RefusedHeightAndFrequencyAskAgain) {
   // Heights of 0 and -1 and a frequency of 0 each beep once and ask the same prompt again
   // on the next row; the height already taken stays.
