@@ -70,7 +70,8 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     d.line(5470);
     l.wavelength_in = calc::loop_wavelength_in(f);
     d.line(5480);
-    l.effective_height_in = calc::air_loop_effective_height_in(l.area_in2, l.turns, l.wavelength_in, pi);
+    l.effective_height_in =
+        calc::air_loop_effective_height_in(l.area_in2, l.turns, l.wavelength_in, pi);
     l.effective_height_m = calc::loop_effective_height_m(l.effective_height_in);
     d.line(5490);
     l.area_m2 = calc::loop_area_m2(l.area_in2);
@@ -80,8 +81,8 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
         l.turns * l.area_m2, l.wave_number_per_m, pi, d.errors());
     d.line(5510);
     if (is_circular(shape_answer)) {
-      l.inductance_uh = calc::circular_loop_inductance_uh(l.turns, l.winding_length_in,
-                                                          l.area_in2, pi, d.errors());
+      l.inductance_uh = calc::circular_loop_inductance_uh(l.turns, l.winding_length_in, l.area_in2,
+                                                          pi, d.errors());
     }
     d.line(5520);
     if (is_square(shape_answer)) {
@@ -90,7 +91,8 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     }
     d.line(5530);
     if (is_square(shape_answer)) {
-      l.inductance_uh = calc::square_loop_inductance_uh(l.turns, l.side_cm, l.winding_cm, d.errors());
+      l.inductance_uh =
+          calc::square_loop_inductance_uh(l.turns, l.side_cm, l.winding_cm, d.errors());
     }
 
     // Every text after a number here begins with its own blank.
@@ -99,8 +101,8 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     d.result(5550, {"                          =", l.effective_height_m, " METERS"});
     d.result(5560, {"** RADIATION RESISTANCE   =", l.radiation_resistance_ohm, " OHMS"});
     d.result(5570, {"** INDUCTANCE             =", l.inductance_uh, " uH"});
-    d.result(5580, {"** REACTANCE              =",
-                    calc::loop_reactance_ohm(l.inductance_uh, f, pi), " OHMS"});
+    d.result(5580, {"** REACTANCE              =", calc::loop_reactance_ohm(l.inductance_uh, f, pi),
+                    " OHMS"});
     d.line(5590);
     const calc::LoopConductorLengths lengths =
         calc::loop_conductor_lengths(l.winding_length_in, l.loop_diameter_in, l.turns, f, pi);

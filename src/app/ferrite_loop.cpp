@@ -35,9 +35,8 @@ void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
     d.number_prompt(5890, "*ENTER WINDING LENGTH, INCHES  ", l.winding_length_in, 5900,
                     [&] { return l.winding_length_in <= 0; });
     d.number_prompt(5910, "*ENTER FERRITE ROD LENGTH, INCHES (>= WINDING LENGTH)  ",
-                    l.rod_length_in, 5920, [&] {
-                      return l.rod_length_in <= 0 || l.winding_length_in > l.rod_length_in;
-                    });
+                    l.rod_length_in, 5920,
+                    [&] { return l.rod_length_in <= 0 || l.winding_length_in > l.rod_length_in; });
     d.number_prompt(5930, "*ENTER FERRITE EFFECTIVE PERMEABILITY  ", l.permeability, 5940,
                     [&] { return l.permeability <= 0; });
     d.number_prompt(5950, "*ENTER FREQUENCY, MHz  ", f, 5960, [&] { return f <= 0; });
@@ -70,8 +69,8 @@ void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
     l.inductance_uh = calc::ferrite_loop_inductance_uh(l.permeability, l.turns,
                                                        l.winding_diameter_in, l.winding_length_in);
     d.result(6090, {"** INDUCTANCE           =", l.inductance_uh, " uH"});
-    d.result(6100, {"** REACTANCE            =",
-                    calc::loop_reactance_ohm(l.inductance_uh, f, pi), " OHMS"});
+    d.result(6100, {"** REACTANCE            =", calc::loop_reactance_ohm(l.inductance_uh, f, pi),
+                    " OHMS"});
     d.line(6110);
     // The caution reads ">" but is printed from the threshold itself on.
     if (calc::ferrite_area_caution(l.area_in2, l.wavelength_in)) {

@@ -40,11 +40,12 @@ float air_loop_effective_height_in(float area_in2, float turns, float wavelength
   return (area_in2 * ((pi + pi) * turns)) / wavelength_in;
 }
 
-float circular_loop_inductance_uh(float turns, float winding_length_in, float area_in2,
-                                  float pi, console::ErrorLatch& errors) {
+float circular_loop_inductance_uh(float turns, float winding_length_in, float area_in2, float pi,
+                                  console::ErrorLatch& errors) {
   const float n2r2 = turns * ((area_in2 / pi) * turns);
   const double radius_in = console::sqrt_checked(area_in2 / pi, errors);
-  return static_cast<float>(n2r2 / (static_cast<double>(10.0f * winding_length_in) + radius_in * 9.0));
+  return static_cast<float>(n2r2 /
+                            (static_cast<double>(10.0f * winding_length_in) + radius_in * 9.0));
 }
 
 float square_loop_side_cm(float area_in2, console::ErrorLatch& errors) {
@@ -76,15 +77,13 @@ LoopConductorLengths loop_conductor_lengths(float winding_length_in, float loop_
   const double wavelength = wavelength_in_unrounded(frequency_mhz, kInchesPerMetre);
   const float square_in = winding_length_in + ((loop_diameter_in * 4.0f) * turns);
   const float circular_in = winding_length_in + ((loop_diameter_in * pi) * turns);
-  return {static_cast<float>(square_in / wavelength),
-          static_cast<float>(circular_in / wavelength)};
+  return {static_cast<float>(square_in / wavelength), static_cast<float>(circular_in / wavelength)};
 }
 
 bool conductor_length_caution(float conductor_wl) { return conductor_wl > 0.1f; }
 
-SmallAirLoopFigures small_air_loop_figures(LoopShape shape, float turns,
-                                           float winding_length_in, float area_in2,
-                                           float frequency_mhz, float pi,
+SmallAirLoopFigures small_air_loop_figures(LoopShape shape, float turns, float winding_length_in,
+                                           float area_in2, float frequency_mhz, float pi,
                                            console::ErrorLatch& errors) {
   SmallAirLoopFigures r;
   r.wavelength_in = loop_wavelength_in(frequency_mhz);

@@ -49,8 +49,8 @@ float air_loop_effective_height_in(float area_in2, float turns, float wavelength
 
 // N^2 r^2 / (9 r + 10 lw) with r = sqrt(A / pi), in microhenries: the numerator and 10 lw
 // in 32-bit, the root, the sum and the quotient in 64-bit.
-float circular_loop_inductance_uh(float turns, float winding_length_in, float area_in2,
-                                  float pi, console::ErrorLatch& errors);
+float circular_loop_inductance_uh(float turns, float winding_length_in, float area_in2, float pi,
+                                  console::ErrorLatch& errors);
 
 // The square coil's side and winding length in centimetres (2.5407 per inch, 64-bit).
 float square_loop_side_cm(float area_in2, console::ErrorLatch& errors);
@@ -91,9 +91,8 @@ struct SmallAirLoopFigures {
 };
 
 // All figures of one run from the stored area, in the order the program forms them.
-SmallAirLoopFigures small_air_loop_figures(LoopShape shape, float turns,
-                                           float winding_length_in, float area_in2,
-                                           float frequency_mhz, float pi,
+SmallAirLoopFigures small_air_loop_figures(LoopShape shape, float turns, float winding_length_in,
+                                           float area_in2, float frequency_mhz, float pi,
                                            console::ErrorLatch& errors);
 
 }  // namespace zephira::calc

@@ -46,8 +46,8 @@ FerriteLoopFigures ferrite_loop_figures(float turns, float winding_diameter_in,
   r.averaging_factor = ferrite_averaging_factor(winding_length_in, rod_length_in);
   r.area_m2 = loop_area_m2(r.area_in2);
   r.wave_number_per_m = loop_wave_number_per_m(r.wavelength_in, pi);
-  r.effective_height_in = ferrite_loop_effective_height_in(
-      permeability, turns, r.area_in2, r.averaging_factor, r.wavelength_in, pi);
+  r.effective_height_in = ferrite_loop_effective_height_in(permeability, turns, r.area_in2,
+                                                           r.averaging_factor, r.wavelength_in, pi);
   r.effective_height_m = loop_effective_height_m(r.effective_height_in);
   r.radiation_resistance_ohm = loop_radiation_resistance_ohm(
       ferrite_loop_moment_m2(turns, r.area_m2, permeability, r.averaging_factor),

@@ -25,8 +25,9 @@ float monopole_effective_height_m(float effective_height_in) {
 }
 
 float monopole_radiation_resistance_ohm(float height_in, float wavelength_m, float pi) {
-  const float in2 = height_in * ((((pi * (pi * 40.0f)) / wavelength_m) / wavelength_m) * height_in);
-  return static_cast<float>(in2 / kInchesPerMetre / kInchesPerMetre);
+  const float inch_terms =
+      height_in * ((((pi * (pi * 40.0f)) / wavelength_m) / wavelength_m) * height_in);
+  return static_cast<float>(inch_terms / kInchesPerMetre / kInchesPerMetre);
 }
 
 bool monopole_height_caution(float height_in, float wavelength_in) {
