@@ -105,6 +105,48 @@ struct ProgramState {
 
 
   // --- Menu items 13, 14 and 15: monopole and loops ---
+  struct Monopole {
+    float height_in = 0;
+    float wavelength_in = 0;
+    float wavelength_m = 0;
+    float effective_height_in = 0;
+    float effective_height_m = 0;
+    float radiation_resistance_ohm = 0;
+  } monopole;
+  struct AirLoop {  // the loop shape stays in the answer text
+    float turns = 0;
+    float conductor_diameter_in = 0;
+    float winding_length_in = 0;
+    float loop_diameter_in = 0;  // a square loop's side
+    float area_in2 = 0;
+    float wavelength_in = 0;
+    float effective_height_in = 0;
+    float effective_height_m = 0;
+    float area_m2 = 0;
+    float wave_number_per_m = 0;
+    float radiation_resistance_ohm = 0;
+    float inductance_uh = 0;
+    float side_cm = 0;
+    float winding_cm = 0;
+    float square_conductor_wl = 0;
+    float circular_conductor_wl = 0;
+  } air_loop;
+  struct FerriteLoop {
+    float turns = 0;
+    float winding_diameter_in = 0;
+    float winding_length_in = 0;
+    float rod_length_in = 0;
+    float permeability = 0;
+    float wavelength_in = 0;
+    float area_in2 = 0;
+    float averaging_factor = 0;
+    float area_m2 = 0;
+    float wave_number_per_m = 0;
+    float effective_height_in = 0;
+    float effective_height_m = 0;
+    float radiation_resistance_ohm = 0;
+    float inductance_uh = 0;
+  } ferrite_loop;
 
 
   // --- Menu items 8, 12, 18 to 21 and 23 ---
