@@ -25,8 +25,6 @@ float far_field_path_loss(float frequency_mhz, float distance_m, float pi,
   return static_cast<float>(twenty_log10(static_cast<double>(argument), errors));
 }
 
-float wavelength_m(float frequency_mhz) { return 300.0f / frequency_mhz; }
-
 float wavelengths(float distance_m, float wavelength) { return distance_m / wavelength; }
 
 float far_field_received_level(float transmit_power_dbm, float transmit_gain_dbi,

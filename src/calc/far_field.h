@@ -6,6 +6,8 @@
 // width written (float, double or long double) and the result is rounded once to 32 bits.
 #pragma once
 
+#include "calc/wavelength.h"
+
 #include "console/checked_math.h"
 
 namespace zephira::calc {
@@ -16,8 +18,6 @@ namespace zephira::calc {
 float far_field_path_loss(float frequency_mhz, float distance_m, float pi,
                           console::ErrorLatch& errors);
 
-// Wavelength in metres at F MHz: 300 / F in 32-bit.
-float wavelength_m(float frequency_mhz);
 
 // A distance in wavelengths: D / WL in 32-bit.
 float wavelengths(float distance_m, float wavelength);

@@ -10,8 +10,6 @@ float wavelength_in(float frequency_mhz, double inches_per_metre) {
   return static_cast<float>(wavelength_in_unrounded(frequency_mhz, inches_per_metre));
 }
 
-float wavelength_m(float frequency_mhz) { return 300.0f / frequency_mhz; }
-
 float monopole_effective_height_in(float height_in, float wavelength_in, float pi,
                                    console::ErrorLatch& errors) {
   const float half_turn = console::sin_f32((height_in * pi) / wavelength_in);

@@ -4,6 +4,8 @@
 // program has always used, which the formulas below spell out with their operand types.
 #pragma once
 
+#include "calc/wavelength.h"
+
 #include "console/checked_math.h"
 
 namespace zephira::calc {
@@ -18,8 +20,6 @@ double wavelength_in_unrounded(float frequency_mhz, double inches_per_metre);
 // The wavelength in inches as stored (rounded to 32 bits).
 float wavelength_in(float frequency_mhz, double inches_per_metre);
 
-// 300 / f, in 32-bit.
-float wavelength_m(float frequency_mhz);
 
 // He = sin^2(pi h / lambda) * lambda / (pi sin(2 pi h / lambda)): both sine arguments in
 // 32-bit, the square through power_checked in extended, the denominator a 32-bit product.
