@@ -6,6 +6,9 @@ namespace zephira::calc {
 
 namespace {
 
+// Inches per metre, 64-bit, in every conversion of menu item 16.
+constexpr double kInchesPerMetre = 39.37;
+
 constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 
 // 39.37 * x: the product in 64-bit, stored in 32 bits.
@@ -72,8 +75,6 @@ float ktb1_resonant_frequency(float la) {
 float wire_diameter_m(float diameter_in) {
   return static_cast<float>(static_cast<double>(diameter_in) / kInchesPerMetre);
 }
-
-float wavelength_m(float frequency_mhz) { return 300.0f / frequency_mhz; }
 
 float shortening_fraction(float wavelength_to_diameter, console::ErrorLatch& errors) {
   const double log_less_one =

@@ -12,21 +12,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/wavelength.h"  // wavelength_m, 300 / f in 32-bit
 #include "console/checked_math.h"
 
 namespace zephira::calc {
 
 // --- Choice 1: monopoles and dipoles of a given wire diameter ---
 
-inline constexpr double kInchesPerMetre = 39.37;  // 64-bit, every conversion of item 16
 // Numerator of the shortening fraction: the extended value nearest 677/30 (67.7 / 3).
 inline constexpr long double kShorteningConstant = 677.0L / 30.0L;
 
 // The wire diameter in metres from inches (64-bit division, stored in 32 bits).
 float wire_diameter_m(float diameter_in);
-
-// The wavelength in metres at f MHz: 300 / f in 32-bit.
-float wavelength_m(float frequency_mhz);
 
 // K = (C / (ln(ratio) - 1)) / 100 for the 32-bit ratio of wavelength to wire diameter: the
 // logarithm in 64-bit, the divisions in extended precision. Raises error 5 through the
