@@ -226,6 +226,27 @@ TEST(AntennaLengthChoice1, RatioThatRoundsToTheSmallest32BitNumberGivesResults) 
                result("** LENGTH CORRECTION FACTOR =  ", " 1.002164")});
 }
 
+TEST(AntennaLengthChoice1, InfiniteWavelengthAndVanishingDiameter) {
+  // By hand: below about 8.8E-37 MHz, 300 / f is infinite, so are the lengths; K is 0 and
+  // CF 1. A diameter whose metres round to 0 makes wavelength / diameter infinite: CF 1 and
+  // the corrected lengths equal the nominal ones (0.75 and 1.5 x 39.37 inches at 100 MHz).
+  const auto infinite = replay(keys("1\rL\r1E-37\r1\r"));
+  expect_rows(infinite.last_screen(), 6,
+              {result("** MONOPOLE NOMINAL LENGTH =   ", " INF", " INCHES"),
+               result("** DIPOLE NOMINAL LENGTH =     ", " INF", " INCHES"),
+               result("** MONOPOLE CORRECTED LENGTH = ", " INF", " INCHES"),
+               result("** DIPOLE CORRECTED LENGTH =   ", " INF", " INCHES"),
+               result("** LENGTH CORRECTION FACTOR =  ", " 1")});
+  const auto vanishing = replay(keys("1\rL\r100\r1.5E-45\r"));
+  expect_rows(vanishing.last_screen(), 6,
+              {result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
+               result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
+               result("** MONOPOLE CORRECTED LENGTH = ", " 29.5275", " INCHES"),
+               result("** DIPOLE CORRECTED LENGTH =   ", " 59.055", " INCHES"),
+               result("** LENGTH CORRECTION FACTOR =  ", " 1")});
+  EXPECT_EQ(infinite.beeps + vanishing.beeps, 0u);
+}
+
 // --- Choice 1: frequencies from a length ---
 
 TEST(AntennaLengthChoice1, FrequenciesOfA28InchMonopoleOf01InchWire) {

@@ -125,10 +125,8 @@ TEST_F(AntennaLengthTest, ResonanceSearch) {
 }
 
 TEST_F(AntennaLengthTest, ResonanceSearchDependsOnlyOnTargetAndDiameter) {
-  // Whatever the program state holds as the previous length (here: the trial length at
-  // 1 MHz), a search that does not stop at its first trial runs on: the same 100-inch,
-  // 0.25-inch search twice in a row, and after one that ended on 2884.4995 inches, gives
-  // the same result.
+  // Each search starts afresh: one that ends on the trial length at 1 MHz, run between two
+  // identical searches, changes nothing in the second.
   const float d = wire_diameter_m(0.25f);
   const ResonanceSearch first = resonance_search(100.0f, d, errors);
   const ResonanceSearch at_1_mhz = resonance_search(2884.49951f, d, errors);
