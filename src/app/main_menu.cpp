@@ -32,7 +32,7 @@ constexpr MenuEntry kMenu[] = {
     {"20", 1590, 7570, nullptr},
     {"21", 1595, 12000, nullptr},
     {"22", 1596, 12500, nullptr},
-    {"23", 1597, 18200, nullptr},
+    {"23", 1597, 18200, &item_23_series_resistance_loss},
 };
 
 }  // namespace
