@@ -17,7 +17,7 @@ constexpr MenuEntry kMenu[] = {
     {"5", 1440, 3100, nullptr},
     {"6", 1450, 3490, nullptr},
     {"7", 1460, 7190, nullptr},
-    {"8", 1470, 10670, nullptr},
+    {"8", 1470, 10670, &item_08_gain_antenna_factor},
     {"9", 1480, 4080, nullptr},
     {"10", 1490, 10090, nullptr},
     {"11", 1500, 8810, nullptr},
