@@ -21,7 +21,7 @@ constexpr MenuEntry kMenu[] = {
     {"9", 1480, 4080, nullptr},
     {"10", 1490, 10090, nullptr},
     {"11", 1500, 8810, nullptr},
-    {"12", 1510, 4330, nullptr},
+    {"12", 1510, 4330, &item_12_source_load_mismatch},
     {"13", 1520, 4620, nullptr},
     {"14", 1530, 5220, nullptr},
     {"15", 1540, 5750, nullptr},
