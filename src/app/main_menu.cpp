@@ -29,8 +29,8 @@ constexpr MenuEntry kMenu[] = {
     {"17", 1560, 9100, nullptr},
     {"18", 1570, 6200, &item_18_octaves_ratio},
     {"19", 1580, 6630, &item_19_decades_ratio},
-    {"20", 1590, 7570, nullptr},
-    {"21", 1595, 12000, nullptr},
+    {"20", 1590, 7570, &item_20_bearing_jitter},
+    {"21", 1595, 12000, &item_21_deviation},
     {"22", 1596, 12500, nullptr},
     {"23", 1597, 18200, &item_23_series_resistance_loss},
 };
