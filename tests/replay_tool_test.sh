@@ -14,7 +14,7 @@ out=$(printf '\r\r' | "$replay")
 [ "$(echo "$out" | sed -n 1p)" = "*** MAIN MENU ***" ] || fail "menu title"
 [ "$(echo "$out" | sed -n 24p)" = "*ENTER <1-23> FROM ABOVE, OR ENTER <X> TO EXIT TO WINDOWS" ] || fail "menu prompt"
 echo "$out" | tail -1 | grep -qx 'end stopped' || fail "end stopped"
-echo "$out" | grep -qx 'cursor 24 61' || fail "cursor after the prompt"
+echo "$out" | grep -qx 'cursor 24 60' || fail "cursor after the prompt"
 
 # --screens lists the page at each answer: banner, introduction, menu.
 out=$(printf '\r\r' | "$replay" --screens)

@@ -10,11 +10,11 @@ namespace zephira::app {
 namespace {
 
 constexpr MenuEntry kMenu[] = {
-    {"1", 1400, 1640, nullptr},
-    {"2", 1410, 2060, nullptr},
-    {"3", 1420, 2440, nullptr},
-    {"4", 1430, 2850, nullptr},
-    {"5", 1440, 3100, nullptr},
+    {"1", 1400, 1640, &item_01_dbm_microvolts},
+    {"2", 1410, 2060, &item_02_dbm_milliwatts},
+    {"3", 1420, 2440, &item_03_vswr_return_loss},
+    {"4", 1430, 2850, &item_04_vswr_mismatch_loss},
+    {"5", 1440, 3100, &item_05_vswr_reflection_coefficient},
     {"6", 1450, 3490, nullptr},
     {"7", 1460, 7190, nullptr},
     {"8", 1470, 10670, &item_08_gain_antenna_factor},
@@ -31,7 +31,7 @@ constexpr MenuEntry kMenu[] = {
     {"19", 1580, 6630, &item_19_decades_ratio},
     {"20", 1590, 7570, &item_20_bearing_jitter},
     {"21", 1595, 12000, &item_21_deviation},
-    {"22", 1596, 12500, nullptr},
+    {"22", 1596, 12500, &item_22_crystal_frequency},
     {"23", 1597, 18200, &item_23_series_resistance_loss},
 };
 

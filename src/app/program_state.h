@@ -25,9 +25,23 @@ struct ProgramState {
 
 
   // --- Menu items 1 and 2: power levels ---
+  struct PowerLevels {
+    float power_dbm = 0;       // P: entered, or computed from microvolts or milliwatts
+    float impedance_ohms = 0;  // Z
+    float power = 0;           // W: watts from dBm, milliwatts from microvolts; not shown
+    float volts = 0;           // V
+    float microvolts = 0;      // U
+    float power_mw = 0;        // Pmw
+  } levels;
 
 
   // --- Menu items 3, 4 and 5: reflection and mismatch ---
+  // (the VSWR S is the shared `vswr` above)
+  struct Reflection {
+    float reflection = 0;        // rho: the voltage reflection coefficient
+    float return_loss_db = 0;    // RL
+    float mismatch_loss_db = 0;  // ML: computed (not negative), or the typed loss negated
+  } mismatch;
 
 
   // --- Menu items 6 and 7: field strength ---
@@ -40,6 +54,14 @@ struct ProgramState {
 
 
   // --- Menu item 22: crystal frequency ---
+  struct Crystal {
+    float band_low_edge_mhz = 0;   // set by the band menu
+    float band_high_edge_mhz = 0;  // set by the band menu
+    float channel_mhz = 0;
+    float first_if_mhz = 0;
+    float crystal_mhz = 0;
+    float pll_reference_khz = 0;
+  } crystal;
 
 
   // --- Menu item 16: antenna length and frequency ---

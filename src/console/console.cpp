@@ -63,8 +63,9 @@ std::string Console::read_answer(AnswerForm form) {
   // across a wrap or a scroll.
   struct Echo {
     Cursor before;
+    std::uint64_t scrolls_before;
     Cursor written;
-    std::uint64_t scrolls;
+    std::uint64_t scrolls_after;
   };
   std::string typed;
   std::vector<Echo> echoes;
@@ -76,19 +77,12 @@ std::string Console::read_answer(AnswerForm form) {
       typed.pop_back();
       return false;
     }
-    Echo echo{page_.cursor(), {}, 0};
+    Echo echo{page_.cursor(), page_.scroll_count(), {}, 0};
     page_.put_char(c);
-    echo.scrolls = page_.scroll_count();
-    echo.written = page_.cursor();
-    // The character stands one place before the cursor (or under it when held).
-    if (!echo.written.held) {
-      if (echo.written.col > 1) {
-        --echo.written.col;
-      } else {
-        echo.written = Cursor{echo.written.row - 1, kColumns, false};
-      }
-    }
-    echo.written.held = false;
+    echo.scrolls_after = page_.scroll_count();
+    // The character stands under a held cursor, otherwise one place before it.
+    const Cursor after = page_.cursor();
+    echo.written = Cursor{after.row, after.held ? after.col : after.col - 1, false};
     echoes.push_back(echo);
     return true;
   };
@@ -107,7 +101,7 @@ std::string Console::read_answer(AnswerForm form) {
           typed.pop_back();
           const Echo echo = echoes.back();
           echoes.pop_back();
-          page_.take_back(echo.before, echo.written, echo.scrolls);
+          page_.take_back(echo.before, echo.scrolls_before, echo.written, echo.scrolls_after);
         }
         break;
       case KeyKind::Tab:

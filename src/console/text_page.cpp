@@ -82,10 +82,11 @@ int TextPage::shifted_row(int row, std::uint64_t scrolls_then) const {
   return moved >= static_cast<std::uint64_t>(row) ? 0 : row - static_cast<int>(moved);
 }
 
-void TextPage::take_back(Cursor before, Cursor written, std::uint64_t scrolls_then) {
-  const int written_row = shifted_row(written.row, scrolls_then);
+void TextPage::take_back(Cursor before, std::uint64_t scrolls_before, Cursor written,
+                         std::uint64_t scrolls_after) {
+  const int written_row = shifted_row(written.row, scrolls_after);
   if (written_row >= 1) at(written_row, written.col) = Cell{' ', fg_, bg_};
-  const int before_row = shifted_row(before.row, scrolls_then);
+  const int before_row = shifted_row(before.row, scrolls_before);
   if (before_row >= 1) {
     cursor_ = Cursor{before_row, before.col, before.held};
   } else {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ struct Cursor {
   bool held = false;
 
   friend bool operator==(const Cursor&, const Cursor&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Cursor& c) {
+    return out << "row " << c.row << " col " << c.col << (c.held ? " held" : "");
+  }
 };
 
 class TextPage {
@@ -50,9 +54,12 @@ class TextPage {
   // start on a new row: the cursor is neither held nor on column 1.
   [[nodiscard]] bool needs_new_row_for(std::size_t length) const;
 
-  // Undoes one echoed character: blanks the cell at `written` (as it stood `scrolls_since`
-  // scrolls ago) and puts the cursor back to `before`, both shifted by those scrolls.
-  void take_back(Cursor before, Cursor written, std::uint64_t scrolls_then);
+  // Undoes one echoed character: puts the cursor back to `before` (where it stood when the
+  // scroll count was `scrolls_before`) and blanks the cell at `written` (where the
+  // character went, the count then being `scrolls_after`); rows are shifted by the scrolls
+  // since.
+  void take_back(Cursor before, std::uint64_t scrolls_before, Cursor written,
+                 std::uint64_t scrolls_after);
 
   [[nodiscard]] const Cursor& cursor() const { return cursor_; }
   [[nodiscard]] int fg() const { return fg_; }

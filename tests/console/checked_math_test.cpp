@@ -1,0 +1,95 @@
+// The checked functions' errors, and proof that the build computes in the stated widths.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "console/checked_math.h"
+
+namespace {
+
+using namespace zephira::console;
+
+TEST(CheckedMath, ErrorsAndTheirResults) {
+  ErrorLatch errors;
+  EXPECT_EQ(log_checked(0.0, errors), 0.0);
+  EXPECT_EQ(errors.code(), kErrorIllegalFunctionCall);
+
+  errors.clear();
+  EXPECT_EQ(log_checked(-1.0, errors), 0.0);
+  EXPECT_TRUE(errors.raised());
+
+  errors.clear();
+  EXPECT_TRUE(std::isnan(log_checked(std::nan(""), errors)));  // passes through
+  EXPECT_FALSE(errors.raised());
+  EXPECT_EQ(log_checked(std::exp(1.0), errors), 1.0);
+
+  EXPECT_EQ(sqrt_checked(-1.0, errors), 0.0);
+  EXPECT_EQ(errors.code(), kErrorIllegalFunctionCall);
+  errors.clear();
+  EXPECT_EQ(sqrt_checked(0.0, errors), 0.0);
+  EXPECT_TRUE(std::isnan(sqrt_checked(std::nan(""), errors)));
+  EXPECT_FALSE(errors.raised());
+
+  EXPECT_EQ(power_checked(-8.0L, 1.0L / 3.0L, errors), 0.0L);
+  EXPECT_TRUE(errors.raised());
+  errors.clear();
+  EXPECT_EQ(power_checked(-2.0L, 3.0L, errors), -8.0L);
+  EXPECT_TRUE(std::isinf(power_checked(0.0L, -1.0L, errors)));  // no error: infinite
+  EXPECT_FALSE(errors.raised());
+}
+
+TEST(CheckedMath, OnlyTheFirstErrorOfAStatementCounts) {
+  ErrorLatch errors;
+  errors.raise(kErrorOverflow);
+  errors.raise(kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), kErrorOverflow);
+}
+
+TEST(CheckedMath, ThirtyTwoBitFunctions) {
+  EXPECT_EQ(floor_f32(-2.5f), -3.0f);
+  EXPECT_EQ(abs_f32(-2.5f), 2.5f);
+  // sin of the 32-bit pi is its small residue, rounded to 32 bits.
+  EXPECT_EQ(sin_f32(3.14159265f), static_cast<float>(std::sin(3.1415927410125732)));
+}
+
+// 32-bit operations round to 32 bits each time; the same operation in 64-bit does not.
+TEST(Precision, FloatOperationsRoundToThirtyTwoBits) {
+  volatile float big = 16777216.0f;  // 2^24
+  volatile float one = 1.0f;
+  EXPECT_EQ(big + one, 16777216.0f);
+  EXPECT_EQ(static_cast<double>(big) + 1.0, 16777217.0);
+  // 0.1f + 0.2f rounds to 0.3f in 32-bit; in 64-bit the three 32-bit values leave a residue.
+  volatile float a = 0.1f;
+  volatile float b = 0.2f;
+  volatile float c = 0.3f;
+  EXPECT_EQ(a + b - c, 0.0f);
+  EXPECT_NE(static_cast<double>(a) + b - c, 0.0);
+}
+
+// long double is the extended type with a 64-bit mantissa, and the program thread keeps it.
+TEST(Precision, ExtendedHasASixtyFourBitMantissa) {
+  EXPECT_EQ(std::numeric_limits<long double>::digits, 64);
+  set_extended_precision();
+  EXPECT_TRUE(extended_precision_is_set());
+  volatile long double one = 1.0L;
+  volatile long double tiny = 0x1p-63L;
+  EXPECT_NE(one + tiny, 1.0L);  // the 64th mantissa bit is kept
+  // An extended power, rounded once to 32 bits, from the extended constant 10.
+  ErrorLatch errors;
+  EXPECT_EQ(static_cast<float>(power_checked(10.0L, 0.5L, errors)), 3.16227766f);
+}
+
+// a*a - p with p = a*a is exactly 0 when the product is rounded before the subtraction; a
+// fused multiply-add would give the product's rounding error instead.
+TEST(Precision, NoFusedMultiplyAdd) {
+  volatile double a = 1.0 + 0x1p-27;
+  const double p = a * a;
+  const double residue = a * a - p;
+  EXPECT_EQ(residue, 0.0);
+  volatile float f = 1.0f + 0x1p-12f;
+  const float q = f * f;
+  EXPECT_EQ(f * f - q, 0.0f);
+}
+
+}  // namespace
