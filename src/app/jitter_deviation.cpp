@@ -35,8 +35,8 @@ void snr_to_jitter(Dialogue& d, Quantities& q) {
 // Jitter to signal-to-noise ratio (program lines 7800 to 7900). A jitter outside 0 to 90
 // degrees, both excluded, clears the screen and shows the title again.
 void jitter_to_snr(Dialogue& d, Quantities& q) {
+  d.line(7800);
   for (;;) {
-    d.line(7800);
     d.clear_screen(7810);
     d.print_line(7820,
                  "*** CONVERT RMS BEARING JITTER INTO EQUIVALENT BEARING SIGNAL-TO-NOISE RATIO"
@@ -55,6 +55,7 @@ void jitter_to_snr(Dialogue& d, Quantities& q) {
                     q.bearing_snr_db, " dB BEARING-TO-NOISE RATIO"});
     d.blank_line(7860);
     if (!d.repeat_question(7870, 7900)) return;
+    d.line(7800);
   }
 }
 

@@ -107,6 +107,7 @@ TEST(AntennaFactorDialogue, LetteredAndRepeatQuestions) {
   EXPECT_EQ(top_rows(refused, 2),
             (std::vector<std::string>{
                 "*FIND RESONANT ANTENNA GAIN OR ANTENNA FACTOR? <G/F/eXit>", ""}));
+  EXPECT_EQ(refused.cursor, (zephira::console::Cursor{1, 60, false}));  // after two blanks
   EXPECT_EQ(run("8\rX\r").row(1), "*** MAIN MENU ***");
 
   // Another answer asks again below; Y shows the same direction's title and all prompts.

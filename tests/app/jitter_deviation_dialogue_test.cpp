@@ -108,6 +108,7 @@ TEST(BearingJitterDialogue, LetteredAndRepeatQuestions) {
                                       "*FIND BEARING JITTER OR BEARING SIGNAL-TO-NOISE RATIO? "
                                       "<J/S/eXit>",
                                       ""}));
+  EXPECT_EQ(refused.cursor, (zephira::console::Cursor{1, 68, false}));  // after two blanks
   EXPECT_EQ(run("20\rx\r").row(1), "*** MAIN MENU ***");
 
   const Replay again = run("20\rj\r20\rNO\rY\r");
@@ -209,6 +210,7 @@ TEST(DeviationDialogue, LetteredAndRepeatQuestions) {
   EXPECT_EQ(top_rows(refused, 2), (std::vector<std::string>{
                                       "*FIND FREQUENCY DEVIATION OR PHASE DEVIATION? <F/P/eXit>",
                                       ""}));
+  EXPECT_EQ(refused.cursor, (zephira::console::Cursor{1, 59, false}));  // after two blanks
   EXPECT_EQ(run("21\rX\r").row(1), "*** MAIN MENU ***");
 
   const Replay again = run("21\rP\r1000\r1000\r \rY\r");

@@ -50,6 +50,7 @@ TEST(OctavesDecadesDialogue, RatioToOctavesAndDecades) {
                                         ""}))
         << c.keys;
     EXPECT_EQ(r.beeps, 0u) << c.keys;
+    EXPECT_EQ(r.cursor, (zephira::console::Cursor{7, 22, false})) << c.keys;
   }
 }
 
@@ -124,6 +125,8 @@ TEST(OctavesDecadesDialogue, LetteredQuestionTakesExactLetters) {
     EXPECT_EQ(r.row(2), "");
     EXPECT_EQ(r.row(1), std::string(item) == "18\r" ? "*FIND RATIO OR OCTAVES? <R/O/eXit>"
                                                     : "*FIND RATIO OR DECADES? <R/D/eXit>");
+    // Two blanks end the question: the answer starts on column 37.
+    EXPECT_EQ(r.cursor, (zephira::console::Cursor{1, 37, false}));
   }
   // The letter of the other item is not accepted.
   EXPECT_EQ(run("18\rD\r").beeps, 1u);

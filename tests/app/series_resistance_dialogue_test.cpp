@@ -114,6 +114,7 @@ TEST(SeriesResistanceDialogue, LetteredQuestion) {
   EXPECT_EQ(r.beeps, 2u);
   EXPECT_EQ(top_rows(r, 2), (std::vector<std::string>{
                                 "*FIND dB INSERTION LOSS OR SERIES RESISTANCE? <D/R/eXit>", ""}));
+  EXPECT_EQ(r.cursor, (zephira::console::Cursor{1, 59, false}));  // after two blanks
   EXPECT_EQ(run("23\rx\r").row(1), "*** MAIN MENU ***");
   EXPECT_EQ(run("23\rr\r").row(1), kResistanceTitle);
 }
