@@ -45,12 +45,49 @@ struct ProgramState {
 
 
   // --- Menu items 6 and 7: field strength ---
+  // (the frequency F and the VSWR S are the shared `frequency_mhz` and `vswr` above)
+  struct FieldStrength {
+    float power_dbm = 0;            // P: entered, or computed from the field strength
+    float gain_dbi = 0;             // Gr: receive antenna gain
+    float cable_loss_db = 0;        // Lc: receive antenna cable losses
+    float reflection = 0;           // rho
+    float mismatch_loss_db = 0;     // ML, not negative
+    float isotropic_level_dbm = 0;  // T: not shown
+    float field_strength_uvm = 0;   // E
+    float level_dbuvm = 0;          // Edb
+  } field_strength;
 
 
   // --- Menu items 9, 10 and 11: far field ---
+  // (the frequency F and the VSWR S are the shared `frequency_mhz` and `vswr` above; the
+  // path loss reads `stored_pi`)
+  struct FarField {
+    float distance_m = 0;           // D
+    float path_loss_db = 0;         // PL: item 10 does not show it
+    float wavelength_m = 0;         // WL
+    float wavelengths = 0;          // NW: items 9 and 11
+    float transmit_power_dbm = 0;   // Pt
+    float transmit_gain_dbi = 0;    // Gt
+    float receive_gain_dbi = 0;     // Gr
+    float cable_loss_db = 0;        // Lc: combined (item 11) or transmit (item 10)
+    float reflection = 0;           // rho
+    float mismatch_loss_db = 0;     // ML, not negative
+    float received_level_dbm = 0;   // PR: not shown
+    float field_strength_uvm = 0;   // E
+    float site_attenuation_db = 0;  // SA
+  } far_field;
 
 
   // --- Menu item 17: coaxial cable loss ---
+  struct CoaxialCable {
+    float a_lo_db = 0;     // attenuation per 100 ft at the low frequency
+    float a_hi_db = 0;     // attenuation per 100 ft at the high frequency
+    float f_lo_mhz = 0;    // the cable's low frequency
+    float f_hi_mhz = 0;    // the cable's high frequency
+    float length_ft = 0;   // the cable length
+    float matched_db = 0;  // matched attenuation of the whole length
+    float added_db = 0;    // added attenuation due to the VSWR
+  } coax;
 
 
   // --- Menu item 22: crystal frequency ---
@@ -68,6 +105,48 @@ struct ProgramState {
 
 
   // --- Menu items 13, 14 and 15: monopole and loops ---
+  struct Monopole {
+    float height_in = 0;
+    float wavelength_in = 0;
+    float wavelength_m = 0;
+    float effective_height_in = 0;
+    float effective_height_m = 0;
+    float radiation_resistance_ohm = 0;
+  } monopole;
+  struct AirLoop {  // the loop shape stays in the answer text
+    float turns = 0;
+    float conductor_diameter_in = 0;
+    float winding_length_in = 0;
+    float loop_diameter_in = 0;  // a square loop's side
+    float area_in2 = 0;
+    float wavelength_in = 0;
+    float effective_height_in = 0;
+    float effective_height_m = 0;
+    float area_m2 = 0;
+    float wave_number_per_m = 0;
+    float radiation_resistance_ohm = 0;
+    float inductance_uh = 0;
+    float side_cm = 0;
+    float winding_cm = 0;
+    float square_conductor_wl = 0;
+    float circular_conductor_wl = 0;
+  } air_loop;
+  struct FerriteLoop {
+    float turns = 0;
+    float winding_diameter_in = 0;
+    float winding_length_in = 0;
+    float rod_length_in = 0;
+    float permeability = 0;
+    float wavelength_in = 0;
+    float area_in2 = 0;
+    float averaging_factor = 0;
+    float area_m2 = 0;
+    float wave_number_per_m = 0;
+    float effective_height_in = 0;
+    float effective_height_m = 0;
+    float radiation_resistance_ohm = 0;
+    float inductance_uh = 0;
+  } ferrite_loop;
 
 
   // --- Menu items 8, 12, 18 to 21 and 23 ---
