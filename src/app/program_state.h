@@ -160,6 +160,40 @@ struct ProgramState {
 
 
   // --- Menu items 8, 12, 18 to 21 and 23 ---
+  struct GainFactor {  // menu item 8 (the frequency is frequency_mhz)
+    float antenna_factor_db = 0;          // AF: entered, or computed from the gain
+    float antenna_gain_db = 0;            // G: entered, or computed from AF
+    float radiation_resistance_ohms = 0;  // Rr
+    float line_impedance_ohms = 0;        // Zo
+  } gain_factor;
+  struct SourceMismatch {  // menu item 12
+    float generator_resistance_ohms = 0;  // Rg
+    float generator_reactance_ohms = 0;   // Xg
+    float load_resistance_ohms = 0;       // Rload
+    float total_resistance_ohms = 0;      // Rt
+    float load_current_a = 0;             // I, for a source of 1 volt
+    float load_power_w = 0;               // Pload
+    float matched_current_a = 0;          // Imatch
+    float available_power_w = 0;          // Pavail
+    float mismatch_loss_db = 0;           // ML
+  } source_mismatch;
+  struct OctavesDecades {  // menu items 18 and 19
+    float ratio = 0;
+    float octaves = 0;
+    float decades = 0;
+  } octaves_decades;
+  struct JitterDeviation {  // menu items 20 and 21
+    float bearing_snr_db = 0;           // SNR
+    float bearing_jitter_deg = 0;       // J
+    float phase_deviation_deg = 0;      // Ph
+    float modulation_frequency_hz = 0;  // Fm
+    float frequency_deviation_hz = 0;   // Fd
+  } jitter_deviation;
+  struct SeriesResistance {  // menu item 23
+    float characteristic_impedance_ohms = 0;  // Zo
+    float series_resistance_ohms = 0;         // Rx
+    float insertion_loss_db = 0;              // IL
+  } series_resistance;
 
 };
 

@@ -1,5 +1,7 @@
 #include "calc/far_field.h"
 
+#include "calc/decibels.h"
+
 #include "calc/field_strength.h"
 
 namespace zephira::calc {
@@ -7,13 +9,6 @@ namespace zephira::calc {
 namespace {
 
 // ln 10 to seven significant digits: every decimal logarithm here divides by it.
-constexpr double kLn10 = 2.302585;
-
-// 20 log10(x) in 64-bit: the natural logarithm times 20 first, then divided by 2.302585.
-double twenty_log10(double x, console::ErrorLatch& errors) {
-  return (20.0 * console::log_checked(x, errors)) / kLn10;
-}
-
 // 20 log10(4 pi / c) with F in MHz and D in metres, as the site attenuation subtracts it.
 constexpr double kFreeSpaceTermDb = 27.55822;
 

@@ -1,17 +1,12 @@
 #include "calc/field_strength.h"
 
+#include "calc/decibels.h"
+
 namespace zephira::calc {
 
 namespace {
 
 // ln 10 to seven significant digits: every decimal logarithm here divides by it.
-constexpr double kLn10 = 2.302585;
-
-// 20 log10(x) in 64-bit: the natural logarithm times 20 first, then divided by 2.302585.
-double twenty_log10(double x, console::ErrorLatch& errors) {
-  return (20.0 * console::log_checked(x, errors)) / kLn10;
-}
-
 }  // namespace
 
 float isotropic_received_level(float power_dbm, float gain_dbi, float cable_loss_db,

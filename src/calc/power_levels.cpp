@@ -1,11 +1,10 @@
 #include "calc/power_levels.h"
 
+#include "calc/decibels.h"
+
 namespace zephira::calc {
 
 namespace {
-
-// ln 10 to seven significant digits: the program's constant, not the exact ln 10.
-constexpr double kLn10 = 2.302585;
 
 // 10^(P / 10): the quotient in 32-bit, the power of the extended 10 in extended.
 long double decibel_power(float power_db, console::ErrorLatch& errors) {

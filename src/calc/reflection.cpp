@@ -1,13 +1,11 @@
 #include "calc/reflection.h"
 
+#include "calc/decibels.h"
+
 namespace zephira::calc {
 
 namespace {
 
-// ln 10 and ln 10 / 10 to seven significant digits, and e to seven significant digits
-// (the 64-bit number nearest to 2.718282, carried in extended precision). These are the
-// program's constants, not the exact values.
-constexpr double kLn10 = 2.302585;
 constexpr double kLn10Over10 = 0.2302585;
 constexpr long double kE = static_cast<long double>(2.718282);
 
