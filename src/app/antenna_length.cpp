@@ -72,7 +72,7 @@ void monopole_dipole_frequency(Dialogue& d, ProgramState& s) {
     d.line(10460);
     a.wire_diameter = calc::wire_diameter_m(a.wire_diameter);
     // Program lines 10470 to 10540. The search starts afresh: a previous length left by an
-    // earlier search or by the coaxial cable computation does not take part in it.
+    // earlier search or by the coaxial cable computation is never compared with its trials.
     d.line(10470);
     const calc::ResonanceSearch found =
         calc::resonance_search(a.target_length_in, a.wire_diameter, d.errors());

@@ -109,7 +109,7 @@ ResonanceSearch resonance_search(float target_length_in, float diameter_m,
                                  console::ErrorLatch& errors) {
   float frequency_mhz = 1.0f;
   float step_mhz = 1.0f;
-  // No earlier trial yet: whatever an earlier computation left behind plays no part.
+  // No earlier trial yet: nothing an earlier computation left behind is compared.
   std::optional<float> previous_length_in;
   std::uint64_t trials = 0;
   for (;;) {
