@@ -64,7 +64,7 @@ TEST(Shell, MainMenuLayout) {
   const auto r = replay(kToMainMenu);
   EXPECT_EQ(r.row(1), "*** MAIN MENU ***");
   EXPECT_EQ(r.row(2), "");
-  EXPECT_EQ(r.row(3), " 1) CONVERT dBm <--> MICROVOLTS         21) CONVERT PHASE DEV. <--> FREQ.");
+  EXPECT_EQ(r.row(3), " 1) CONVERT dBm <--> MICROVOLTS         21) CONVERT PHASE DEV. <--> FREQ. DEV.");
   EXPECT_EQ(r.row(4), " 2) CONVERT dBm <--> MILLIWATTS         22) COMPUTE QZR-4400(A) CRYSTAL FREQ.");
   EXPECT_EQ(r.row(5), " 3) CONVERT VSWR <--> RETURN LOSS       23) COMPUTE LINE LOSS <--> SERIES Rx");
   EXPECT_EQ(r.row(6), " 4) CONVERT VSWR <--> MISMATCH LOSS");
