@@ -13,14 +13,10 @@ namespace {
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
 using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
+using zephira::testing::top_rows;
 
-Replay run(const std::string& keys) { return replay(std::string(kToMainMenu) + keys); }
-
-std::vector<std::string> top_rows(const Replay& r, int count) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= count; ++row) rows.push_back(r.row(row));
-  return rows;
-}
+Replay run(const std::string& keys) { return replay_from_menu(keys); }
 
 constexpr const char* kFactorTitle =
     "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***";

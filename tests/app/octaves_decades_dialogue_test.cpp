@@ -13,16 +13,12 @@ namespace {
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
 using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
+using zephira::testing::top_rows;
 
-Replay run(const std::string& keys) { return replay(std::string(kToMainMenu) + keys); }
+Replay run(const std::string& keys) { return replay_from_menu(keys); }
 
 // Rows 1 to `count` of the final page.
-std::vector<std::string> top_rows(const Replay& r, int count) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= count; ++row) rows.push_back(r.row(row));
-  return rows;
-}
-
 struct ResultCase {
   const char* keys;    // menu answer, letter and the one number
   const char* prompt;  // row 3 as answered
