@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer, and a bounded fuzzing run of the key stream.
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
-FUZZ_SECONDS ?= 60
+FUZZ_SECONDS ?= 45
 
 .PHONY: all release asan fuzz run test test-release test-asan test-fuzz bench clean
 

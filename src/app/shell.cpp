@@ -87,7 +87,7 @@ void introduction(Dialogue& d, ProgramState& s) {
 }
 
 constexpr std::array<BannerRow, 20> kMenuRows = {{
-    {1140, " 1) CONVERT dBm <--> MICROVOLTS         21) CONVERT PHASE DEV. <--> FREQ."},
+    {1140, " 1) CONVERT dBm <--> MICROVOLTS         21) CONVERT PHASE DEV. <--> FREQ. DEV."},
     {1150, " 2) CONVERT dBm <--> MILLIWATTS         22) COMPUTE QZR-4400(A) CRYSTAL FREQ."},
     {1160, " 3) CONVERT VSWR <--> RETURN LOSS       23) COMPUTE LINE LOSS <--> SERIES Rx"},
     {1170, " 4) CONVERT VSWR <--> MISMATCH LOSS"},

@@ -34,7 +34,8 @@ double tan(double x) { return std::tan(x); }
 
 long double atan_ext(long double x) { return std::atan(x); }
 
-float sin_f32(float x) { return static_cast<float>(std::sin(static_cast<long double>(x))); }
+// The sine of the 32-bit argument widened to 64-bit, rounded to 32 bits.
+float sin_f32(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
 
 float floor_f32(float x) { return std::floor(x); }
 

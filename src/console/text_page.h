@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ struct Cursor {
   bool held = false;
 
   friend bool operator==(const Cursor&, const Cursor&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Cursor& c) {
+    return out << "row " << c.row << " col " << c.col << (c.held ? " held" : "");
+  }
 };
 
 class TextPage {

@@ -29,4 +29,12 @@ Replay replay(std::string_view keys) {
   return result;
 }
 
+Replay replay_from_menu(std::string_view keys) {
+  return replay(std::string(kToMainMenu) + std::string(keys));
+}
+
+std::vector<std::string> top_rows(const Replay& r, int count) {
+  return std::vector<std::string>(r.final.begin(), r.final.begin() + count);
+}
+
 }  // namespace zephira::testing

@@ -44,4 +44,10 @@ struct Replay {
 // stopped, as if the window were closed.
 Replay replay(std::string_view keys);
 
+// The same, starting with the keys that reach the main menu.
+Replay replay_from_menu(std::string_view keys);
+
+// Rows 1 to `count` of the final page.
+std::vector<std::string> top_rows(const Replay& r, int count);
+
 }  // namespace zephira::testing

@@ -1,0 +1,92 @@
+// Menu item 8: antenna factor to resonant antenna gain and back, at a frequency, for a
+// radiation resistance and a line impedance.
+//
+// The two directions are built alike: the gain-to-factor lines are the factor-to-gain
+// lines plus 160. The code names the factor-to-gain lines; `Direction::line_offset` moves
+// them.
+#include <string_view>
+
+#include "app/computations.h"
+#include "calc/antenna_factor.h"
+
+namespace zephira::app {
+
+namespace {
+
+using dialogue::Dialogue;
+
+struct Direction {
+  int line_offset;
+  std::string_view title;
+  std::string_view known_prompt;
+  float ProgramState::GainFactor::*known;
+  std::string_view result_label;
+  float ProgramState::GainFactor::*result;
+};
+
+constexpr Direction kFactorToGain = {
+    0,
+    "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***",
+    "*ENTER ANTENNA FACTOR, dB  ",
+    &ProgramState::GainFactor::antenna_factor_db,
+    "** ANTENNA GAIN IS ",
+    &ProgramState::GainFactor::antenna_gain_db,
+};
+
+constexpr Direction kGainToFactor = {
+    160,
+    "*** CONVERT RESONANT ANTENNA GAIN TO ANTENNA FACTOR AT SPECIFIED FREQUENCY ***",
+    "*ENTER ANTENNA GAIN, dBi  ",
+    &ProgramState::GainFactor::antenna_gain_db,
+    "** THE ANTENNA FACTOR IS ",
+    &ProgramState::GainFactor::antenna_factor_db,
+};
+
+// Program lines 10730 to 10880 (antenna factor to gain) or 10890 to 11040 (gain to
+// antenna factor).
+void convert(Dialogue& d, ProgramState& s, const Direction& dir) {
+  const auto at = [&](int line) { return line + dir.line_offset; };
+  ProgramState::GainFactor& q = s.gain_factor;
+  do {
+    d.clear_screen(at(10730));
+    d.print_line(at(10730), dir.title);
+    d.blank_line(at(10740));
+    d.number_prompt(at(10750), dir.known_prompt, q.*dir.known);
+    d.number_prompt(at(10760), "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, at(10770),
+                    [&] { return s.frequency_mhz <= 0.0f; });
+    d.number_prompt(at(10780),
+                    "*ENTER ANTENNA RADIATION RESISTANCE, OHMS (NO REACTANCE ASSUMED)  ",
+                    q.radiation_resistance_ohms, at(10790),
+                    [&] { return q.radiation_resistance_ohms <= 0.0f; });
+    d.number_prompt(at(10800), "*ENTER LINE IMPEDANCE, OHMS (NORMALLY 50 OHMS)  ",
+                    q.line_impedance_ohms, at(10810),
+                    [&] { return q.line_impedance_ohms <= 0.0f; });
+    d.blank_line(at(10820));
+    d.line(at(10830));
+    q.*dir.result = calc::convert_gain_factor(q.*dir.known, s.frequency_mhz,
+                                              q.radiation_resistance_ohms,
+                                              q.line_impedance_ohms, d.errors());
+    d.result(at(10840), {dir.result_label, q.*dir.result, " dB"});
+    d.blank_line(at(10840));
+  } while (d.repeat_question(at(10850), at(10880)));
+}
+
+}  // namespace
+
+void item_08_gain_antenna_factor(Dialogue& d, ProgramState& s) {
+  d.line(10670);
+  switch (d.sub_menu(10680, 10680,
+                     "*FIND RESONANT ANTENNA GAIN OR ANTENNA FACTOR? <G/F/eXit>  ", "GFX",
+                     10720)) {
+    case 'G':
+      convert(d, s, kFactorToGain);
+      break;
+    case 'F':
+      convert(d, s, kGainToFactor);
+      break;
+    default:  // X: the main menu
+      break;
+  }
+}
+
+}  // namespace zephira::app

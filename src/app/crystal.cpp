@@ -1,0 +1,239 @@
+// Menu item 22: the crystal frequency that the QZR-4400 and QZR-4400A receivers need for a
+// channel frequency, chosen by receiver band (the band menu and its band paths) or by
+// formula code (the formula code menu). The continue and repeat questions of this item go
+// on only on Y or y; every other answer returns to the main menu, without a beep.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/computations.h"
+#include "calc/crystal.h"
+#include "console/text_value.h"
+
+namespace zephira::app {
+
+namespace {
+
+using dialogue::Dialogue;
+using dialogue::YesNo;
+using Crystal = ProgramState::Crystal;
+
+constexpr std::string_view kTitle = "*** COMPUTE QZR-4400/QZR-4400A CRYSTAL FREQUENCY ***";
+constexpr std::string_view kLegacyLine1 = "    (FOR LEGACY USE ONLY - QZR-4400(A) IS A DIS-";
+constexpr std::string_view kLegacyLine2 = "                  CONTINUED PRODUCT)";
+
+struct MenuRow {
+  int line;
+  std::string_view text;
+};
+constexpr MenuRow kBandMenuRows[] = {
+    {12540, " 1) 118-137 MHz (A)             6) 360-407 MHz (D)"},
+    {12550, " 2) 118-174 MHz (A)             7) 400-470 MHz (B)"},
+    {12560, " 3) 136-174 MHz (A)             8) 470-520 MHz (B)"},
+    {12570, " 4) 174-250 MHz (E)             9) GO TO FORMULA CODE MENU"},
+    {12580, " 5) 240-310 MHz (C)"},
+};
+constexpr std::string_view kBandPrompt = "*ENTER <1-9> FROM ABOVE  ";
+constexpr std::string_view kFormulaCodeMenuAnswer = "9";
+constexpr int kFormulaCodeMenuTestLine = 12670;
+
+// The band paths stand on path A's program lines plus the offset of their formula code.
+constexpr int kPathALine = 12800;
+
+constexpr std::string_view kChannelPrompt = "*ENTER CHANNEL (RECEIVER) FREQUENCY, MHz  ";
+constexpr std::string_view kOutsideBand =
+    "**CHANNEL FREQUENCY OUTSIDE BAND - PRESS <ENTER> TO CONTINUE";
+constexpr std::string_view kFirstIfPrompt =
+    "*ENTER 1st IF, MHz (PRESS <ENTER> FOR 73.350 MHz DEFAULT)  ";
+
+constexpr std::string_view kChannelResult = "    *** RECEIVER CHANNEL FREQUENCY IS";
+constexpr std::string_view kBandResult = "    **  RECEIVER FREQUENCY BAND IS";
+constexpr std::string_view kFirstIfResult = "    **  1st IF IS";
+constexpr std::string_view kPllResult = "    **  PLL REFERENCE FREQUENCY IS";
+constexpr std::string_view kCrystalResult = "    *** REQUIRED CRYSTAL FREQUENCY IS";
+
+constexpr std::string_view kFormulaCodeTitle =
+    "*** QZR-4400/QZR-4400A CRYSTAL FORMULA CODE MENU ***";
+constexpr std::string_view kFormulaCodePrompt = "*ENTER <A-F> FROM ABOVE  ";
+constexpr std::string_view kFormulaCodeLetters = "ABCDEF";
+constexpr bool letters_follow_the_table() {
+  for (std::size_t i = 0; i < calc::kFormulaCodes.size(); ++i) {
+    if (kFormulaCodeLetters.at(i) != calc::kFormulaCodes.at(i).letter) return false;
+  }
+  return kFormulaCodeLetters.size() == calc::kFormulaCodes.size();
+}
+static_assert(letters_follow_the_table(), "the menu's letters are the table's, in order");
+constexpr std::string_view kCrystalCaution =
+    "** CAUTION - CRYSTAL FREQUENCY IS OUTSIDE RECOMMENDED 12.25-18.00 MHz RANGE **";
+constexpr std::string_view kPllCaution =
+    "** CAUTION - PLL REF. FREQUENCY IS OUTSIDE RECOMMENDED 740-1750 kHz RANGE **";
+
+// Where the item goes after one run.
+enum class Next { Title, MainMenu };
+
+// The item's yes/no questions: Y or y prints a blank line (on the answer's test line) and
+// goes on; any other answer, Enter alone included, does not, and nothing beeps.
+bool yes_goes_on(Dialogue& d, int line, int test_line, std::string_view question) {
+  if (d.yes_no(line, question) != YesNo::Yes) return false;
+  d.blank_line(test_line);
+  return true;
+}
+
+// The 1st-IF prompt on lines p, p + 5 and p + 10. The answer is a text: below zero beeps
+// and asks again; empty gives the default; otherwise the number at its start (none gives 0).
+// A based number over 64 bits raises error 6 on the check line.
+void first_if_prompt(Dialogue& d, ProgramState& s, int line) {
+  for (;;) {
+    const std::string& answer = d.text_prompt(line, kFirstIfPrompt);
+    d.line(line + 5);
+    const bool below_zero = console::text_value(answer, d.errors()) < 0.0L;
+    if (!below_zero) break;
+    d.beep(line + 5);
+  }
+  d.line(line + 10);
+  s.crystal.first_if_mhz =
+      s.answer.empty() ? calc::kDefaultFirstIfMhz
+                       : static_cast<float>(console::text_value(s.answer, d.errors()));
+}
+
+void store_crystal_for_code(const calc::FormulaCode& code, Crystal& q) {
+  const calc::CrystalFrequencies result =
+      calc::crystal_for_code(code, q.channel_mhz, q.first_if_mhz);
+  q.crystal_mhz = result.crystal_mhz;
+  q.pll_reference_khz = result.pll_reference_khz;
+}
+
+// 12540 to 12790: the band menu, shown again below itself after an unaccepted answer.
+// Returns the chosen band, or nullptr for the formula code menu.
+const calc::ReceiverBand* band_menu(Dialogue& d) {
+  for (;;) {
+    for (const MenuRow& row : kBandMenuRows) d.print_line(row.line, row.text);
+    d.blank_line(12580);
+    const std::string& answer = d.text_prompt(12590, kBandPrompt);
+    for (const calc::ReceiverBand& band : calc::kReceiverBands) {
+      d.line(band.test_line);
+      if (dialogue::strings_equal(answer, band.answer)) return &band;
+    }
+    d.line(kFormulaCodeMenuTestLine);
+    if (dialogue::strings_equal(answer, kFormulaCodeMenuAnswer)) return nullptr;
+    d.beep(12790);
+    d.blank_line(12790);
+  }
+}
+
+// One band path, for the formula code that the band menu set. A channel frequency outside
+// the band pauses with a message and starts the item again from its title.
+Next band_path(Dialogue& d, ProgramState& s) {
+  const calc::FormulaCode& code = *calc::find_formula_code(s.formula_code);
+  const int offset = code.band_path_line - kPathALine;
+  Crystal& q = s.crystal;
+
+  d.blank_line(12800 + offset);
+  d.number_prompt(12820 + offset, kChannelPrompt, q.channel_mhz);
+  d.line(12830 + offset);
+  if (calc::outside_band(q.band_low_edge_mhz, q.band_high_edge_mhz, q.channel_mhz)) {
+    d.beep(12830 + offset);
+    d.print_line(12830 + offset, kOutsideBand);
+    d.text_prompt(12830 + offset, "");
+    d.clear_screen(12830 + offset);
+    return Next::Title;
+  }
+  first_if_prompt(d, s, 12910 + offset);
+  d.blank_line(13000 + offset);
+  d.line(13010 + offset);
+  store_crystal_for_code(code, q);
+
+  d.clear_screen(13015 + offset);
+  d.result(13018 + offset, {kChannelResult, q.channel_mhz, " MHz"});
+  d.result(13020 + offset,
+           {kBandResult, q.band_low_edge_mhz, " -", q.band_high_edge_mhz, " MHz"});
+  d.result(13030 + offset, {kFirstIfResult, q.first_if_mhz, " MHz"});
+  d.print_line(13040 + offset, code.injection_line);
+  d.print_line(13045 + offset, code.ratio_line);
+  d.print_line(13046 + offset, code.lo_band_jumper_line);
+  d.print_line(13047 + offset, code.hi_band_jumper_line);
+  d.result(13048 + offset, {kPllResult, q.pll_reference_khz, " kHz"});
+  d.print_line(13049 + offset, code.code_line);
+  d.result(13070 + offset, {kCrystalResult, q.crystal_mhz, " MHz"});
+  d.blank_line(13070 + offset);
+  return yes_goes_on(d, 13080 + offset, 13090 + offset, code.repeat_prompt) ? Next::Title
+                                                                            : Next::MainMenu;
+}
+
+// 17100 to 17710: the formula code menu. Any channel frequency above zero is taken; the
+// results follow the inputs on the same screen, with a beep and a caution for each result
+// outside its recommended range.
+Next formula_code_menu(Dialogue& d, ProgramState& s) {
+  d.clear_screen(17110);
+  d.print_line(17120, kFormulaCodeTitle);
+  d.blank_line(17130);
+  int row_line = 17140;
+  for (const calc::FormulaCode& code : calc::kFormulaCodes) {
+    d.print_line(row_line, code.menu_row);
+    row_line += 10;
+  }
+  d.blank_line(17200);
+  char letter = '\0';
+  while ((letter = d.lettered(17210, kFormulaCodePrompt, kFormulaCodeLetters)) == '\0') {
+    d.beep(17360);
+  }
+  s.formula_code = std::string(1, letter);
+  const calc::FormulaCode& code = *calc::find_formula_code(s.formula_code);
+  const int formula_line = 17500 + 10 * static_cast<int>(&code - calc::kFormulaCodes.data());
+  Crystal& q = s.crystal;
+
+  d.blank_line(17370);
+  d.number_prompt(17372, kChannelPrompt, q.channel_mhz, 17374,
+                  [&q] { return q.channel_mhz <= 0.0f; });
+  first_if_prompt(d, s, 17380);
+  d.blank_line(17395);
+  d.line(formula_line);
+  store_crystal_for_code(code, q);
+
+  d.result(17600, {kChannelResult, q.channel_mhz, " MHz"});
+  d.result(17610, {kFirstIfResult, q.first_if_mhz, " MHz"});
+  d.result(17620, {kPllResult, q.pll_reference_khz, " kHz"});
+  d.result(17630, {kCrystalResult, q.crystal_mhz, " MHz"});
+  d.blank_line(17630);
+  d.line(17650);
+  if (calc::crystal_outside_recommended_range(q.crystal_mhz)) {
+    d.beep(17650);
+    d.print_line(17650, kCrystalCaution);
+  }
+  d.line(17660);
+  if (calc::pll_reference_outside_recommended_range(q.pll_reference_khz)) {
+    d.beep(17660);
+    d.print_line(17660, kPllCaution);
+  }
+  d.blank_line(17670);
+  return yes_goes_on(d, 17700, 17710, calc::kIndentedRepeatPrompt) ? Next::Title
+                                                                   : Next::MainMenu;
+}
+
+// 12510 to 12790: title, legacy lines, continue question and band menu, then the chosen
+// band path or the formula code menu.
+Next run_from_title(Dialogue& d, ProgramState& s) {
+  d.clear_screen(12510);
+  d.print_line(12520, kTitle);
+  d.print_line(12525, kLegacyLine1);
+  d.print_line(12527, kLegacyLine2);
+  d.blank_line(12527);
+  if (!yes_goes_on(d, 12530, 12532, dialogue::kContinue)) return Next::MainMenu;
+
+  const calc::ReceiverBand* band = band_menu(d);
+  if (band == nullptr) return formula_code_menu(d, s);
+  s.crystal.band_low_edge_mhz = band->low_edge_mhz;
+  s.crystal.band_high_edge_mhz = band->high_edge_mhz;
+  s.formula_code = std::string(1, band->formula_code);
+  return band_path(d, s);
+}
+
+}  // namespace
+
+// Entered at 12500 from the main menu; every later run starts again at the title.
+void item_22_crystal_frequency(Dialogue& d, ProgramState& s) {
+  while (run_from_title(d, s) == Next::Title) {
+  }
+}
+
+}  // namespace zephira::app

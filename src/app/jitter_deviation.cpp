@@ -1,0 +1,162 @@
+// Menu items 20 and 21: bearing signal-to-noise ratio to and from RMS bearing jitter, and
+// phase deviation to and from frequency deviation.
+#include <string_view>
+
+#include "app/computations.h"
+#include "calc/jitter_deviation.h"
+
+namespace zephira::app {
+
+namespace {
+
+using dialogue::Dialogue;
+using Quantities = ProgramState::JitterDeviation;
+
+// Signal-to-noise ratio to jitter (program lines 7670 to 7760). The ratio is taken
+// unchecked.
+void snr_to_jitter(Dialogue& d, Quantities& q) {
+  do {
+    d.line(7670);
+    d.clear_screen(7680);
+    d.print_line(7690,
+                 "*** CONVERT BEARING SIGNAL-TO-NOISE RATIO (BEARING-TO-NOISE RATIO) INTO EQUI-"
+                 "       VALENT RMS BEARING JITTER ***");
+    d.blank_line(7690);
+    d.number_prompt(7700, "*ENTER BEARING SIGNAL-TO-NOISE RATIO (dB)  ", q.bearing_snr_db);
+    d.line(7710);
+    q.bearing_jitter_deg = calc::snr_to_jitter(q.bearing_snr_db, d.errors());
+    d.blank_line(7720);
+    d.result(7720, {"** A BEARING-TO-NOISE RATIO OF", q.bearing_snr_db, " dB =",
+                    q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER"});
+    d.blank_line(7720);
+  } while (d.repeat_question(7730, 7760));
+}
+
+// Jitter to signal-to-noise ratio (program lines 7800 to 7900). A jitter outside 0 to 90
+// degrees, both excluded, clears the screen and shows the title again.
+void jitter_to_snr(Dialogue& d, Quantities& q) {
+  d.line(7800);
+  for (;;) {
+    d.clear_screen(7810);
+    d.print_line(7820,
+                 "*** CONVERT RMS BEARING JITTER INTO EQUIVALENT BEARING SIGNAL-TO-NOISE RATIO"
+                 "        (BEARING-TO-NOISE RATIO) ***");
+    d.blank_line(7820);
+    d.number_prompt(7830, "*ENTER RMS BEARING JITTER (DEGREES)  ", q.bearing_jitter_deg);
+    d.line(7840);
+    if (q.bearing_jitter_deg <= 0.0f || q.bearing_jitter_deg >= 90.0f) {
+      d.beep(7840);
+      continue;
+    }
+    d.line(7850);
+    q.bearing_snr_db = calc::jitter_to_snr(q.bearing_jitter_deg, d.errors());
+    d.blank_line(7860);
+    d.result(7860, {"**", q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER =",
+                    q.bearing_snr_db, " dB BEARING-TO-NOISE RATIO"});
+    d.blank_line(7860);
+    if (!d.repeat_question(7870, 7900)) return;
+    d.line(7800);
+  }
+}
+
+// One direction of menu item 21: its program lines, texts, Quantities and formula. Both
+// read one deviation and the modulation frequency, each checked against its own prompt.
+struct Deviation {
+  int entry_line;
+  int clear_line;
+  int title_line;
+  int title_blank_line;
+  std::string_view title;
+  int known_line;
+  std::string_view known_prompt;
+  float Quantities::*known;
+  int modulation_line;
+  int formula_line;
+  int result_blank_line;  // the blank line before the result: its own line, or the formula's
+  float (*formula)(float known, float modulation_hz);
+  float Quantities::*found;
+  int result_line;
+  std::string_view known_text;
+  std::string_view found_text;
+  std::string_view modulation_unit;  // "Hz" in one direction, " Hz" in the other
+  int repeat_line;
+  int repeat_beep_line;
+};
+
+constexpr Deviation kPhaseToFrequency = {
+    12060, 12070, 12080, 12090,
+    "*** CONVERT PHASE DEVIATION TO FREQUENCY DEVIATION ***",
+    12100, "*ENTER PHASE DEVIATION, DEGREES  ", &Quantities::phase_deviation_deg,
+    12120,
+    12140, 12150, calc::phase_to_frequency_deviation, &Quantities::frequency_deviation_hz,
+    12160, " DEGREES PHASE DEVIATION RESULTS IN", " Hz FREQUENCY DEVIATION", "Hz",
+    12180, 12210,
+};
+
+constexpr Deviation kFrequencyToPhase = {
+    12300, 12310, 12315, 12317,
+    "*** CONVERT FREQUENCY DEVIATION TO PHASE DEVIATION ***",
+    12320, "*ENTER FREQUENCY DEVIATION, Hz  ", &Quantities::frequency_deviation_hz,
+    12340,
+    12360, 12360, calc::frequency_to_phase_deviation, &Quantities::phase_deviation_deg,
+    12370, " Hz FREQUENCY DEVIATION RESULTS IN", " DEGREES PHASE DEVIATION", " Hz",
+    12390, 12420,
+};
+
+void convert_deviation(Dialogue& d, Quantities& q, const Deviation& dir) {
+  float& known = q.*dir.known;
+  float& found = q.*dir.found;
+  do {
+    d.line(dir.entry_line);
+    d.clear_screen(dir.clear_line);
+    d.print_line(dir.title_line, dir.title);
+    d.blank_line(dir.title_blank_line);
+    d.number_prompt(dir.known_line, dir.known_prompt, known, dir.known_line + 10,
+                    [&] { return known <= 0.0f; });
+    d.number_prompt(dir.modulation_line, "*ENTER MODULATION FREQUENCY, Hz  ",
+                    q.modulation_frequency_hz, dir.modulation_line + 10,
+                    [&] { return q.modulation_frequency_hz <= 0.0f; });
+    d.line(dir.formula_line);
+    found = dir.formula(known, q.modulation_frequency_hz);
+    d.blank_line(dir.result_blank_line);
+    d.result(dir.result_line, {"**", known, dir.known_text, found, dir.found_text});
+    d.result(dir.result_line + 10,
+             {"   FOR A MODULATION FREQUENCY OF", q.modulation_frequency_hz, dir.modulation_unit});
+    d.blank_line(dir.result_line + 10);
+  } while (d.repeat_question(dir.repeat_line, dir.repeat_beep_line));
+}
+
+}  // namespace
+
+void item_20_bearing_jitter(Dialogue& d, ProgramState& s) {
+  d.line(7570);
+  switch (d.sub_menu(7580, 7590,
+                     "*FIND BEARING JITTER OR BEARING SIGNAL-TO-NOISE RATIO? <J/S/eXit>  ", "JSX",
+                     7630)) {
+    case 'J':
+      snr_to_jitter(d, s.jitter_deviation);
+      break;
+    case 'S':
+      jitter_to_snr(d, s.jitter_deviation);
+      break;
+    default:  // X: the main menu
+      break;
+  }
+}
+
+void item_21_deviation(Dialogue& d, ProgramState& s) {
+  d.line(12000);
+  switch (d.sub_menu(12010, 12010, "*FIND FREQUENCY DEVIATION OR PHASE DEVIATION? <F/P/eXit>  ",
+                     "FPX", 12050)) {
+    case 'F':
+      convert_deviation(d, s.jitter_deviation, kPhaseToFrequency);
+      break;
+    case 'P':
+      convert_deviation(d, s.jitter_deviation, kFrequencyToPhase);
+      break;
+    default:  // X: the main menu
+      break;
+  }
+}
+
+}  // namespace zephira::app

@@ -1,0 +1,129 @@
+// Menu items 1 and 2: dBm to and from microvolts across a resistive impedance, and dBm to
+// and from milliwatts. Each is a lettered question that names the quantity to find, then
+// one direction that repeats from its title until the repeat question is answered N.
+#include "calc/power_levels.h"
+
+#include "app/computations.h"
+
+namespace zephira::app {
+
+namespace {
+
+using dialogue::Dialogue;
+
+constexpr std::string_view kPowerDbm = "*ENTER POWER, dBm  ";
+constexpr std::string_view kImpedance = "*ENTER IMPEDANCE, OHMS  ";
+
+// Program lines 1740 to 1850.
+void dbm_to_microvolts(Dialogue& d, ProgramState::PowerLevels& q) {
+  for (;;) {
+    d.clear_screen(1740);
+    d.print_line(1750, "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***");
+    d.blank_line(1750);
+    d.number_prompt(1760, kPowerDbm, q.power_dbm);
+    d.number_prompt(1770, kImpedance, q.impedance_ohms, 1780,
+                    [&q] { return q.impedance_ohms <= 0.0f; });
+    d.line(1790);
+    const calc::DbmToMicrovolts r =
+        calc::dbm_to_microvolts(q.power_dbm, q.impedance_ohms, d.errors());
+    q.power = r.power_w;
+    q.volts = r.volts;
+    q.microvolts = r.microvolts;
+    d.blank_line(1800);
+    d.result(1800, {"** ", q.power_dbm, " dBm = ", q.microvolts, " MICROVOLTS INTO",
+                    q.impedance_ohms, " OHMS"});
+    d.blank_line(1810);
+    if (!d.repeat_question(1820, 1850)) return;
+    // Only this direction ends a Y with a blank line before the screen is cleared.
+    d.blank_line(1830);
+  }
+}
+
+// Program lines 1900 to 2020.
+void microvolts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
+  for (;;) {
+    d.clear_screen(1900);
+    d.print_line(1910, "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***");
+    d.blank_line(1910);
+    d.number_prompt(1920, "*ENTER VOLTAGE, MICROVOLTS  ", q.microvolts, 1930,
+                    [&q] { return q.microvolts <= 0.0f; });
+    d.number_prompt(1940, kImpedance, q.impedance_ohms, 1950,
+                    [&q] { return q.impedance_ohms <= 0.0f; });
+    d.line(1960);
+    const calc::MicrovoltsToDbm r =
+        calc::microvolts_to_dbm(q.microvolts, q.impedance_ohms, d.errors());
+    q.volts = r.volts;
+    q.power = r.power_mw;
+    q.power_dbm = r.power_dbm;
+    d.blank_line(1970);
+    d.result(1970, {"** ", q.microvolts, " MICROVOLTS = ", q.power_dbm, " dBm INTO",
+                    q.impedance_ohms, " OHMS"});
+    d.blank_line(1980);
+    if (!d.repeat_question(1990, 2020)) return;
+  }
+}
+
+// Program lines 2160 to 2250.
+void dbm_to_milliwatts(Dialogue& d, ProgramState::PowerLevels& q) {
+  for (;;) {
+    d.clear_screen(2160);
+    d.print_line(2170, "*** CONVERT dBm TO MILLIWATTS ***");
+    d.blank_line(2170);
+    d.number_prompt(2180, kPowerDbm, q.power_dbm);
+    d.line(2190);
+    q.power_mw = calc::dbm_to_milliwatts(q.power_dbm, d.errors());
+    d.blank_line(2200);
+    d.result(2200, {"** ", q.power_dbm, " dBm =", q.power_mw, " MILLIWATTS"});
+    d.blank_line(2210);
+    if (!d.repeat_question(2220, 2250)) return;
+  }
+}
+
+// Program lines 2300 to 2400.
+void milliwatts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
+  for (;;) {
+    d.clear_screen(2300);
+    d.print_line(2310, "*** CONVERT MILLIWATTS TO dBm ***");
+    d.blank_line(2310);
+    d.number_prompt(2320, "*ENTER POWER, MILLIWATTS  ", q.power_mw, 2330,
+                    [&q] { return q.power_mw <= 0.0f; });
+    d.line(2340);
+    q.power_dbm = calc::milliwatts_to_dbm(q.power_mw, d.errors());
+    d.blank_line(2350);
+    d.result(2350, {"** ", q.power_mw, " MILLIWATTS = ", q.power_dbm, " dBm"});
+    d.blank_line(2360);
+    if (!d.repeat_question(2370, 2400)) return;
+  }
+}
+
+}  // namespace
+
+// Program lines 1640 to 2020. D finds dBm, M finds microvolts, X goes to the main menu.
+void item_01_dbm_microvolts(Dialogue& d, ProgramState& s) {
+  switch (d.sub_menu(1650, 1650, "*FIND dBm OR MICROVOLTS? <D/M/eXit>  ", "DMX", 1690)) {
+    case 'D':
+      microvolts_to_dbm(d, s.levels);
+      return;
+    case 'M':
+      dbm_to_microvolts(d, s.levels);
+      return;
+    default:
+      return;
+  }
+}
+
+// Program lines 2060 to 2400. D finds dBm, M finds milliwatts, X goes to the main menu.
+void item_02_dbm_milliwatts(Dialogue& d, ProgramState& s) {
+  switch (d.sub_menu(2070, 2070, "*FIND dBm OR MILLIWATTS? <D/M/eXit>  ", "DMX", 2110)) {
+    case 'D':
+      milliwatts_to_dbm(d, s.levels);
+      return;
+    case 'M':
+      dbm_to_milliwatts(d, s.levels);
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace zephira::app

@@ -1,0 +1,51 @@
+#include "calc/far_field.h"
+
+#include "calc/decibels.h"
+
+#include "calc/field_strength.h"
+
+namespace zephira::calc {
+
+namespace {
+
+// ln 10 to seven significant digits: every decimal logarithm here divides by it.
+// 20 log10(4 pi / c) with F in MHz and D in metres, as the site attenuation subtracts it.
+constexpr double kFreeSpaceTermDb = 27.55822;
+
+}  // namespace
+
+float far_field_path_loss(float frequency_mhz, float distance_m, float pi,
+                          console::ErrorLatch& errors) {
+  const float argument = (frequency_mhz * (pi * distance_m)) / 75.0f;
+  return static_cast<float>(twenty_log10(static_cast<double>(argument), errors));
+}
+
+float wavelengths(float distance_m, float wavelength) { return distance_m / wavelength; }
+
+float far_field_received_level(float transmit_power_dbm, float transmit_gain_dbi,
+                               float cable_loss_db, float mismatch_loss_db, float path_loss_db) {
+  return (((transmit_gain_dbi + transmit_power_dbm) - cable_loss_db) - mismatch_loss_db) -
+         path_loss_db;
+}
+
+FarFieldFieldStrength far_field_field_strength(float transmit_power_dbm, float transmit_gain_dbi,
+                                               float cable_loss_db, float mismatch_loss_db,
+                                               float path_loss_db, float frequency_mhz,
+                                               console::ErrorLatch& errors) {
+  const float level = far_field_received_level(transmit_power_dbm, transmit_gain_dbi, cable_loss_db,
+                                               mismatch_loss_db, path_loss_db);
+  return {level, field_strength_at_level(level, frequency_mhz, errors)};
+}
+
+float far_field_site_attenuation(float frequency_mhz, float distance_m, float transmit_gain_dbi,
+                                 float receive_gain_dbi, float cable_loss_db,
+                                 console::ErrorLatch& errors) {
+  const double frequency_term = twenty_log10(static_cast<double>(frequency_mhz), errors);
+  const double distance_term = twenty_log10(static_cast<double>(distance_m), errors);
+  return static_cast<float>(((((frequency_term + distance_term) - kFreeSpaceTermDb) -
+                              static_cast<double>(transmit_gain_dbi)) -
+                             static_cast<double>(receive_gain_dbi)) +
+                            static_cast<double>(cable_loss_db));
+}
+
+}  // namespace zephira::calc

@@ -1,0 +1,118 @@
+// Menu item 8 through the whole program. Expected numbers come from an independent numpy
+// evaluation of the formula at its stated widths (Zo / Rr in float32, the rest in float64),
+// shown as 7 significant digits.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/replay.h"
+
+namespace {
+
+using zephira::testing::kToMainMenu;
+using zephira::testing::Replay;
+using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
+using zephira::testing::top_rows;
+
+Replay run(const std::string& keys) { return replay_from_menu(keys); }
+
+constexpr const char* kFactorTitle =
+    "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***";
+constexpr const char* kGainTitle =
+    "*** CONVERT RESONANT ANTENNA GAIN TO ANTENNA FACTOR AT SPECIFIED FREQUENCY ***";
+constexpr const char* kFrequency = "*ENTER FREQUENCY, MHz";
+constexpr const char* kRadiation =
+    "*ENTER ANTENNA RADIATION RESISTANCE, OHMS (NO REACTANCE ASSUMED)";
+constexpr const char* kLine = "*ENTER LINE IMPEDANCE, OHMS (NORMALLY 50 OHMS)";
+
+std::string answered(const char* prompt, const std::string& answer) {
+  return answer.empty() ? prompt : std::string(prompt) + "  " + answer;
+}
+
+struct Case {
+  char letter;
+  std::string known, frequency, radiation, line;
+  const char* result;
+};
+
+TEST(AntennaFactorDialogue, BothDirections) {
+  const Case cases[] = {
+      // 20 ln 100 / 2.302585 is 40.0000016, so not -1.42.
+      {'G', "10", "100", "50", "50", "** ANTENNA GAIN IS -1.419998  dB"},
+      {'F', "2.15", "100", "73", "50", "** THE ANTENNA FACTOR IS  8.07353  dB"},
+      // Enter alone is a factor of 0: at 1 MHz with Zo = Rr only -31.42 is left.
+      {'G', "", "1", "50", "50", "** ANTENNA GAIN IS -31.42  dB"},
+      {'f', "-5", "1", "75", "75", "** THE ANTENNA FACTOR IS -26.42  dB"},
+      // The shown results back in the other direction.
+      {'F', "-1.419998", "100", "50", "50", "** THE ANTENNA FACTOR IS  10  dB"},
+      {'g', "8.07353", "100", "73", "50", "** ANTENNA GAIN IS  2.15  dB"},
+      // Zo / Rr beyond the 32-bit range: minus infinity, no error.
+      {'G', "0", "100", "1E-30", "1E+30", "** ANTENNA GAIN IS -INF  dB"},
+  };
+  for (const Case& c : cases) {
+    const bool gain_found = c.letter == 'G' || c.letter == 'g';
+    const Replay r = run("8\r" + std::string(1, c.letter) + "\r" + c.known + "\r" + c.frequency +
+                         "\r" + c.radiation + "\r" + c.line + "\r");
+    EXPECT_EQ(top_rows(r, 11),
+              (std::vector<std::string>{
+                  gain_found ? kFactorTitle : kGainTitle, "",
+                  answered(gain_found ? "*ENTER ANTENNA FACTOR, dB" : "*ENTER ANTENNA GAIN, dBi",
+                           c.known),
+                  answered(kFrequency, c.frequency), answered(kRadiation, c.radiation),
+                  answered(kLine, c.line), "", c.result, "", "*ANOTHER RUN? <Y/N>", ""}))
+        << c.result;
+    EXPECT_EQ(r.beeps, 0u);
+  }
+}
+
+TEST(AntennaFactorDialogue, RefusedValuesAskTheirOwnPromptAgain) {
+  const Replay r = run("8\rG\r10\r0\r-1\r100\r\r50\r-50\r50\r");
+  EXPECT_EQ(r.beeps, 4u);
+  EXPECT_EQ(top_rows(r, 12),
+            (std::vector<std::string>{
+                kFactorTitle, "", "*ENTER ANTENNA FACTOR, dB  10", answered(kFrequency, "0"),
+                answered(kFrequency, "-1"), answered(kFrequency, "100"), kRadiation,
+                answered(kRadiation, "50"), answered(kLine, "-50"), answered(kLine, "50"), "",
+                "** ANTENNA GAIN IS -1.419998  dB"}));
+}
+
+TEST(AntennaFactorDialogue, ImpedanceRatioOfZeroEndsInTheErrorTrap) {
+  // Zo / Rr underflows to 0: the logarithm of its root raises error 5 on the formula line.
+  const struct {
+    const char* letter;
+    const char* line;
+  } cases[] = {{"G", "10830"}, {"F", "10990"}};
+  for (const auto& c : cases) {
+    const Replay r = run(std::string("8\r") + c.letter + "\r0\r100\r1E+30\r1E-30\r\r");
+    EXPECT_EQ(r.row(7), "");
+    EXPECT_EQ(r.row(8), "");
+    EXPECT_EQ(r.row(9),
+              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
+    EXPECT_EQ(r.row(10),
+              std::string("** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS ") + c.line);
+    EXPECT_EQ(r.row(11), "** THE ERROR CODE IS 5");
+    EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
+  }
+}
+
+TEST(AntennaFactorDialogue, LetteredAndRepeatQuestions) {
+  const Replay refused = run("8\rA\rGG\r");
+  EXPECT_EQ(refused.beeps, 2u);
+  EXPECT_EQ(top_rows(refused, 2),
+            (std::vector<std::string>{
+                "*FIND RESONANT ANTENNA GAIN OR ANTENNA FACTOR? <G/F/eXit>", ""}));
+  EXPECT_EQ(refused.cursor, (zephira::console::Cursor{1, 60, false}));  // after two blanks
+  EXPECT_EQ(run("8\rX\r").row(1), "*** MAIN MENU ***");
+
+  // Another answer asks again below; Y shows the same direction's title and all prompts.
+  const Replay again = run("8\rF\r2.15\r100\r73\r50\rYES\rY\r");
+  EXPECT_EQ(again.beeps, 1u);
+  EXPECT_EQ(again.screen_row(again.screens.size() - 1, 11), "*ANOTHER RUN? <Y/N>");
+  EXPECT_EQ(top_rows(again, 4), (std::vector<std::string>{kGainTitle, "",
+                                                         "*ENTER ANTENNA GAIN, dBi", ""}));
+  EXPECT_EQ(run("8\rG\r10\r100\r50\r50\rN\r").row(1), "*** MAIN MENU ***");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Expected figures come from an independent evaluation in Python/numpy that follows the
+// program's widths step by step (float32 operations, float64 for the 39.37 steps, the
+// sine of the float64-widened argument rounded to float32, longdouble for the square).
+#include "calc/monopole.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zephira::calc::monopole_height_caution;
+using zephira::calc::short_monopole_figures;
+using zephira::console::ErrorLatch;
+
+constexpr float kPi = 3.14159265358979323846f;
+
+struct MonopoleCase {
+  float height_in;
+  float frequency_mhz;
+  float wavelength_in;
+  float wavelength_m;
+  float effective_height_in;
+  float effective_height_m;
+  float radiation_resistance_ohm;
+  bool caution;
+};
+
+// At 10 MHz: a short height, the stored quarter wavelength (295.275), just above it, above
+// a quarter and between a half and a whole wavelength (negative He).
+constexpr MonopoleCase kCases[] = {
+    {12.0f, 10.0f, 1181.09998f, 30.0f, 6.00203753f, 0.152452052f, 0.0407519974f, false},
+    {295.275f, 10.0f, 1181.09998f, 30.0f, 187.97789f, 4.77464819f, 24.6740112f, false},
+    {295.3f, 10.0f, 1181.09998f, 30.0f, 188.002899f, 4.77528334f, 24.6781902f, true},
+    {400.0f, 10.0f, 1181.09998f, 30.0f, 338.565155f, 8.59957218f, 45.2799988f, true},
+    {900.0f, 10.0f, 1181.09998f, 30.0f, -174.311661f, -4.42752504f, 229.229996f, true},
+};
+
+TEST(ShortMonopole, FiguresAtTenMegahertz) {
+  for (const MonopoleCase& c : kCases) {
+    SCOPED_TRACE(c.height_in);
+    ErrorLatch errors;
+    const auto r = short_monopole_figures(c.height_in, c.frequency_mhz, kPi, errors);
+    EXPECT_EQ(r.wavelength_in, c.wavelength_in);
+    EXPECT_EQ(r.wavelength_m, c.wavelength_m);
+    EXPECT_EQ(r.effective_height_in, c.effective_height_in);
+    EXPECT_EQ(r.effective_height_m, c.effective_height_m);
+    EXPECT_EQ(r.radiation_resistance_ohm, c.radiation_resistance_ohm);
+    EXPECT_EQ(monopole_height_caution(c.height_in, r.wavelength_in), c.caution);
+    EXPECT_FALSE(errors.raised());
+  }
+}
+
+TEST(ShortMonopole, UsesThirtyNineThirtySevenInchesPerMetre) {
+  // 39.37 * 30 = 1181.1 (the loops' 39.36 would give 1180.8).
+  EXPECT_EQ(zephira::calc::wavelength_in(10.0f, zephira::calc::kInchesPerMetre), 1181.1f);
+}
+
+TEST(ShortMonopole, QuarterWavelengthIsNoCaution) {
+  // The 32-bit quarter of the stored 1181.1 is the 32-bit 295.275: strict comparison.
+  EXPECT_EQ(1181.1f / 4.0f, 295.275f);
+  EXPECT_FALSE(monopole_height_caution(295.275f, 1181.1f));
+  EXPECT_TRUE(monopole_height_caution(295.27502f, 1181.1f));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The dialogue steps on their own, on the in-memory console.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/memory_backend.h"
+#include "dialogue/dialogue.h"
+
+namespace {
+
+using namespace zephira;
+using console::trimmed_row_text;
+
+struct Fixture {
+  explicit Fixture(std::string keys) : backend(keys), con(backend), d(con, answer) {}
+  console::MemoryBackend backend;
+  console::Console con;
+  std::string answer;
+  dialogue::Dialogue d;
+  std::string row(int r) const { return trimmed_row_text(con.page(), r); }
+};
+
+TEST(Dialogue, LetteredQuestionAcceptsExactLettersInEitherCase) {
+  for (const auto& [typed, letter] : std::initializer_list<std::pair<const char*, char>>{
+           {"d", 'D'}, {"D", 'D'}, {"m", 'M'}, {"x", 'X'}, {"DD", '\0'}, {" D", '\0'},
+           {"D ", '\0'}, {"", '\0'}, {"Q", '\0'}}) {
+    Fixture f(std::string(typed) + "\r");
+    EXPECT_EQ(f.d.lettered(1650, "*FIND? <D/M/eXit>  ", "DMX"), letter) << typed;
+    EXPECT_EQ(f.answer, typed);
+  }
+}
+
+TEST(Dialogue, CheckedPromptBeepsAndAsksAgainBelowTheRejectedAnswer) {
+  Fixture f("-50\r\r50\r");
+  float z = 0;
+  f.d.number_prompt(1770, "*ENTER IMPEDANCE, OHMS  ", z, 1780, [&] { return z <= 0; });
+  EXPECT_EQ(z, 50.0f);
+  EXPECT_EQ(f.con.beeps(), 2u);
+  EXPECT_EQ(f.row(1), "*ENTER IMPEDANCE, OHMS  -50");
+  EXPECT_EQ(f.row(2), "*ENTER IMPEDANCE, OHMS");
+  EXPECT_EQ(f.row(3), "*ENTER IMPEDANCE, OHMS  50");
+}
+
+TEST(Dialogue, ResultItemsCarryTheirBlanks) {
+  Fixture f("");
+  f.d.result(1800, {"** ", 0.0f, " dBm = ", 2.5f, " MICROVOLTS INTO", -2.5f, " OHMS"});
+  EXPECT_EQ(f.row(1), "**  0  dBm =  2.5  MICROVOLTS INTO-2.5  OHMS");
+  EXPECT_EQ(f.con.page().cursor().row, 2);
+}
+
+TEST(Dialogue, RepeatQuestionAsksAgainOnTheNextRow) {
+  Fixture f("YES\ry\r");
+  EXPECT_TRUE(f.d.repeat_question(1820, 1850));
+  EXPECT_EQ(f.row(1), "*ANOTHER RUN? <Y/N>  YES");
+  EXPECT_EQ(f.row(2), "*ANOTHER RUN? <Y/N>  y");
+  EXPECT_EQ(f.con.beeps(), 1u);
+}
+
+TEST(Dialogue, ErrorIsHeldToTheEndOfItsStatement) {
+  Fixture f("");
+  f.d.print_items(9800, {"** LABEL"});
+  f.d.print_items(9810, {dialogue::Field{1.0f / 0.0f}, " dB"});  // error 5, " dB" not printed
+  EXPECT_EQ(f.row(1), "** LABEL");
+  try {
+    f.d.print_items(9820, {" dB"});
+    FAIL() << "the next statement should hand over to the error trap";
+  } catch (const console::RuntimeErrorRaised& e) {
+    EXPECT_EQ(e.code, 5);
+    EXPECT_EQ(e.line, 9810);
+  }
+  EXPECT_EQ(f.row(1), "** LABEL");
+}
+
+TEST(Dialogue, ReturnWithoutCallRaisesError3) {
+  Fixture f("");
+  f.d.call(9610);
+  f.d.ret(9600);
+  EXPECT_EQ(f.d.calls_outstanding(), 0u);
+  f.d.ret(9600);
+  try {
+    f.d.line(9620);
+    FAIL();
+  } catch (const console::RuntimeErrorRaised& e) {
+    EXPECT_EQ(e.code, 3);
+    EXPECT_EQ(e.line, 9600);
+  }
+}
+
+}  // namespace
