@@ -436,37 +436,56 @@ class Context:
         return replay(self.replay_tool, keys)
 
 
-# The road through the program: each step's keys, then the page the replay tool shows
-# after all the keys so far. The program ends with X at the main menu.
-ROAD = [
+# Roads through the program: each step's keys, then the page the replay tool shows after
+# all the keys so far; then the keys that end the program by itself.
+SHELL_ROAD = [
     ("", "the banner"),
     ("\r", "the introduction"),
     ("\r", "the main menu"),
     ("12", "a menu answer being typed"),
     ("\b\b99\r98\r", "the main menu after two refused answers"),
+    # Menu item 1, dBm to microvolts: 0 dBm into 50 ohms, then the repeat question.
+    ("1\rM\r0\r50\r", "a result"),
+    ("N\r", "the main menu after a computation"),
 ]
-ROAD_END = "x\r"
+SHELL_END = "x\r"
+
+# Menu item 1, microvolts to dBm: 1E-20 microvolts make the power round to zero, whose
+# logarithm raises error 5; Enter after the report ends the program.
+ERROR_ROAD = [
+    ("\r\r1\rD\r1E-20\r50\r", "the error trap"),
+]
+ERROR_END = "\r"
 
 
-def scenario_road(ctx):
-    """Banner, introduction, main menu, typed answers, beeps, and the end by X."""
-    run = Run(ctx, "road")
+def follow_road(ctx, name, road, end_keys):
+    run = Run(ctx, name)
     try:
         run.find_window()
         keys = ""
-        for step_keys, what in ROAD:
+        for step_keys, what in road:
             type_keys(run.window, step_keys)
             keys += step_keys
-            page = ctx.page_after(keys)
-            wait_for_page(ctx, run, page, what)
-        type_keys(run.window, ROAD_END)
-        end = ctx.page_after(keys + ROAD_END)
-        check(end.end == "exit", "the replay does not end by itself after X")
-        code = run.wait_exit("X at the main menu")
-        check(code == 0, "exit code %d after X" % code)
+            wait_for_page(ctx, run, ctx.page_after(keys), what)
+        type_keys(run.window, end_keys)
+        end = ctx.page_after(keys + end_keys)
+        check(end.end == "exit", "the replay does not end by itself after %r" % end_keys)
+        code = run.wait_exit("the program's own end")
+        check(code == 0, "exit code %d at the program's own end" % code)
         check_beeps(run.wave, end.beeps)
     finally:
         run.kill()
+
+
+def scenario_shell_road(ctx):
+    """Banner, introduction, main menu, typed and refused answers with their beeps, a
+    result, and the end by X."""
+    follow_road(ctx, "shell", SHELL_ROAD, SHELL_END)
+
+
+def scenario_error_trap(ctx):
+    """A runtime error: the trap's report with its beep, and the end on Enter."""
+    follow_road(ctx, "error", ERROR_ROAD, ERROR_END)
 
 
 def scenario_resize_and_close(ctx):
@@ -532,7 +551,7 @@ def scenario_no_display(ctx):
         run.kill()
 
 
-SCENARIOS = [scenario_road, scenario_resize_and_close, scenario_alt_f4,
+SCENARIOS = [scenario_shell_road, scenario_error_trap, scenario_resize_and_close, scenario_alt_f4,
              scenario_no_sound_device, scenario_no_display]
 
 
