@@ -32,8 +32,9 @@ def wait_for(predicate, seconds=20):
     return False
 
 
-def xdotool(*args):
-    subprocess.run(["xdotool"] + [str(a) for a in args], check=True, timeout=20)
+def xdotool(*args, check=True):
+    subprocess.run(["xdotool"] + [str(a) for a in args], check=check, timeout=20,
+                   stderr=subprocess.DEVNULL)
 
 
 def cpu_seconds(pid):
@@ -87,7 +88,8 @@ try:
     print("peak resident memory:        %.1f MiB" % (int(peak) / 1024))
 
     xdotool("type", "--window", window.decode(), "x")
-    xdotool("key", "--window", window.decode(), "Return")
+    # The window may be gone before xdotool is done with it.
+    xdotool("key", "--window", window.decode(), "Return", check=False)
     process.wait(timeout=20)
 finally:
     if process.poll() is None:

@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
       std::fprintf(stderr, "zephira1: %s\n", e.what());
       exit_code.store(1);
+    } catch (...) {
+      std::fprintf(stderr, "zephira1: the program thread failed\n");
+      exit_code.store(1);
     }
     // The program has ended: the window closes at once.
     waker->close();
