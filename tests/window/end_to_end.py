@@ -217,7 +217,10 @@ def xdotool(*args, timeout=20):
     return out.stdout.decode().strip()
 
 
-KEY_NAMES = {"\r": "Return", "\b": "BackSpace", "\t": "Tab", "\x1b": "Escape"}
+# Keys as the replay tool reads them, and the keys typed for them: a line feed is Enter too
+# (typed on the keypad here), and 0x1B an extended key (typed as an arrow).
+KEY_NAMES = {"\r": "Return", "\n": "KP_Enter", "\b": "BackSpace", "\t": "Tab",
+             "\x1b": "Left"}
 
 
 def type_keys(window, keys):
@@ -440,10 +443,10 @@ class Context:
 # all the keys so far; then the keys that end the program by itself.
 SHELL_ROAD = [
     ("", "the banner"),
-    ("\r", "the introduction"),
+    ("\n", "the introduction"),
     ("\r", "the main menu"),
-    ("12", "a menu answer being typed"),
-    ("\b\b99\r98\r", "the main menu after two refused answers"),
+    ("1\x1b2\t", "a menu answer typed with an arrow key and a Tab"),
+    ("\b" * 8 + "99\r98\r", "the main menu after two refused answers"),
     # Menu item 1, dBm to microvolts: 0 dBm into 50 ohms, then the repeat question.
     ("1\rM\r0\r50\r", "a result"),
     ("N\r", "the main menu after a computation"),
