@@ -17,6 +17,7 @@
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/key_buffer.h"
+#include "console/window/break_watcher.h"
 #include "console/window/sound.h"
 #include "console/window/waker.h"
 #include "console/window/window.h"
@@ -37,7 +38,8 @@ void close_sound_at_exit() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The program thread talks to the X server over a connection of its own (the waker).
+  // The program thread talks to the X server over a connection of its own (the waker), and
+  // so does the thread that watches for Ctrl+Break.
   XInitThreads();
 
   std::optional<Sound> sound;
@@ -52,16 +54,18 @@ int main(int argc, char** argv) {
 
   glutInit(&argc, argv);
 
+  console::KeyBuffer keys;
   std::optional<console::window::Waker> waker;
+  std::optional<console::window::BreakWatcher> break_watcher;
   try {
     waker.emplace();
+    break_watcher.emplace(keys);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
 
   // The program thread starts first: the banner is ready by the time the window shows.
-  console::KeyBuffer keys;
   console::window::WindowBackend backend(keys, *sound, *waker);
   std::atomic<int> exit_code{0};
   std::thread program([&] {
@@ -79,12 +83,14 @@ int main(int argc, char** argv) {
     waker->close();
   });
 
-  console::window::open_window(keys, backend, *waker);
+  console::window::open_window(keys, backend, *waker, *break_watcher);
   console::window::run_window();
 
-  // The window is gone: a program still running ends at its next statement end.
+  // The window is gone: a program still running ends at its next statement end, and there
+  // are no more keys to watch.
   keys.request_stop();
   program.join();
+  break_watcher.reset();
   sound->close();
   return exit_code.load();
 }

@@ -531,6 +531,27 @@ def scenario_alt_f4(ctx):
         run.kill()
 
 
+def scenario_ctrl_break(ctx):
+    """Pause alone is no key: it neither stops the program nor reaches the answer. Ctrl+Break
+    while an answer is being typed ends the program (freeglut reports neither key: the
+    program watches the window's key presses itself)."""
+    run = Run(ctx, "break")
+    try:
+        window = run.find_window()
+        type_keys(window, "\r\r1")
+        xdotool("key", "--window", window, "Pause")
+        # Had Pause become a character, the Backspace would take it and leave "12".
+        type_keys(window, "\b2")
+        wait_for_page(ctx, run, ctx.page_after("\r\r1\b2"), "an answer typed around Pause")
+        # X reports the PC keyboard's Ctrl+Pause as Break with Ctrl held.
+        xdotool("key", "--window", window, "ctrl+Pause")
+        code = run.wait_exit("Ctrl+Break")
+        check(code == 0, "exit code %d after Ctrl+Break" % code)
+        check_beeps(run.wave, 0)
+    finally:
+        run.kill()
+
+
 def scenario_no_sound_device(ctx):
     """The wave writer with no file to write cannot open: no sound device, exit code 111."""
     run = Run(ctx, "nodevice", sound="wave-without-file")
@@ -555,7 +576,7 @@ def scenario_no_display(ctx):
 
 
 SCENARIOS = [scenario_shell_road, scenario_error_trap, scenario_resize_and_close, scenario_alt_f4,
-             scenario_no_sound_device, scenario_no_display]
+             scenario_ctrl_break, scenario_no_sound_device, scenario_no_display]
 
 
 def main():

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "console/window/break_watcher.h"
 #include "console/window/keys.h"
 #include "console/window/picture.h"
 #include "console/window/waker.h"
@@ -189,7 +190,8 @@ void set_up_gl() {
 
 }  // namespace
 
-void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker) {
+void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker,
+                 BreakWatcher& break_watcher) {
   g_window.keys = &keys;
   g_window.backend = &backend;
   g_window.waker = &waker;
@@ -218,6 +220,7 @@ void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker) {
   glutCloseFunc(on_close);
 
   waker.attach(glXGetCurrentDrawable());
+  break_watcher.watch(glXGetCurrentDrawable());
 }
 
 void run_window() { glutMainLoop(); }
