@@ -8,7 +8,6 @@ namespace zephira::calc {
 
 namespace {
 
-// ln 10 to seven significant digits: every decimal logarithm here divides by it.
 // 20 log10(4 pi / c) with F in MHz and D in metres, as the site attenuation subtracts it.
 constexpr double kFreeSpaceTermDb = 27.55822;
 

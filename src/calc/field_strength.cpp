@@ -4,11 +4,6 @@
 
 namespace zephira::calc {
 
-namespace {
-
-// ln 10 to seven significant digits: every decimal logarithm here divides by it.
-}  // namespace
-
 float isotropic_received_level(float power_dbm, float gain_dbi, float cable_loss_db,
                                float mismatch_loss_db) {
   return mismatch_loss_db + ((power_dbm - gain_dbi) + cable_loss_db);
