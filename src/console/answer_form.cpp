@@ -170,7 +170,8 @@ bool text_answer_acceptable(std::string_view typed) {
     if (is_control(c)) return false;
   }
   const bool quoted = !typed.empty() && typed[0] == '"';
-  if (!quoted && typed.find(',') != std::string_view::npos) return false;
+  // Only a quote typed first opens a quoted answer; anywhere else it is a plain character.
+  if (!quoted) return typed.find(',') == std::string_view::npos;
   return unquoted(typed).has_value();
 }
 
@@ -207,6 +208,7 @@ float number_answer_value(std::string_view typed) {
 }
 
 std::string text_answer_value(std::string_view typed) {
+  if (typed.empty() || typed[0] != '"') return std::string(typed);
   return std::string(unquoted(typed).value_or(std::string_view{}));
 }
 

@@ -135,7 +135,10 @@ TEST(TextAnswer, Table) {
       {"A,B", "AB", "AB"},              // a comma only inside quotes
       {"\"A,B\"", "\"A,B\"", "A,B"},
       {"\"A\"B", "\"A\"", "A"},
-      {"A\"B", "AB", "AB"},
+      {"A\"B", "A\"B", "A\"B"},         // a quote not typed first is a plain character
+      {"Y\"", "Y\"", "Y\""},
+      {" \"Y\"", " \"Y\"", " \"Y\""},
+      {"A\",B", "A\"B", "A\"B"},          // it opens nothing: the comma stays refused
       {"AB\tC", "AB      C", "AB      C"},  // Tab to the next multiple of eight
       {"\tC", "        C", "        C"},
       {"YES\b\b", "Y", "Y"},
