@@ -3,6 +3,7 @@
 // (its wave writer among them) finish their output.
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,12 @@ class Sound {
   // Starts the beep tone and returns at once. Does nothing once closed.
   void start_tone();
 
+  // Stops OpenAL's mixing while nothing sounds, so that an idle program costs nothing:
+  // once the last tone has been heard out (or none has played yet) the device is paused;
+  // start_tone resumes it. Does nothing while a tone may still be heard, or when the
+  // device cannot pause.
+  void pause_when_quiet();
+
   // Frees the source, buffer and context and closes the device. Safe to call from any
   // thread, more than once.
   void close();
@@ -47,6 +54,15 @@ class Sound {
   ALCcontext_struct* context_ = nullptr;
   unsigned source_ = 0;
   unsigned buffer_ = 0;
+
+  // The device's pause and resume entry points; null when it cannot pause.
+  void (*pause_device_)(ALCdevice_struct*) = nullptr;
+  void (*resume_device_)(ALCdevice_struct*) = nullptr;
+  bool paused_ = false;
+  // How long a tone is mixed ahead of being heard; zero when the device does not say.
+  std::chrono::nanoseconds latency_{0};
+  // From when the last tone has been heard out.
+  std::chrono::steady_clock::time_point quiet_from_{};
 };
 
 }  // namespace zephira::console::window

@@ -18,7 +18,12 @@ constexpr auto kBeepPause = std::chrono::milliseconds(250);
 WindowBackend::WindowBackend(KeyBuffer& keys, Sound& sound, Waker& waker)
     : keys_(keys), sound_(sound), waker_(waker) {}
 
-std::optional<Key> WindowBackend::next_key() { return keys_.wait_pop(); }
+std::optional<Key> WindowBackend::next_key() {
+  // Waiting for a key is where the program idles: the sound device need not mix silence
+  // meanwhile.
+  sound_.pause_when_quiet();
+  return keys_.wait_pop();
+}
 
 bool WindowBackend::stop_requested() { return keys_.stop_requested(); }
 
