@@ -10,10 +10,12 @@
 
 namespace {
 
+using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
 using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
+using zephira::testing::shows_trap_report;
 using zephira::testing::top_rows;
 
 Replay run(const std::string& keys) { return replay_from_menu(keys); }
@@ -82,18 +84,13 @@ TEST(AntennaFactorDialogue, ImpedanceRatioOfZeroEndsInTheErrorTrap) {
   // Zo / Rr underflows to 0: the logarithm of its root raises error 5 on the formula line.
   const struct {
     const char* letter;
-    const char* line;
-  } cases[] = {{"G", "10830"}, {"F", "10990"}};
+    int line;
+  } cases[] = {{"G", 10830}, {"F", 10990}};
   for (const auto& c : cases) {
     const Replay r = run(std::string("8\r") + c.letter + "\r0\r100\r1E+30\r1E-30\r\r");
-    EXPECT_EQ(r.row(7), "");
-    EXPECT_EQ(r.row(8), "");
-    EXPECT_EQ(r.row(9),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(10),
-              std::string("** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS ") + c.line);
-    EXPECT_EQ(r.row(11), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
+    EXPECT_EQ(r.row(7), "") << c.letter;
+    EXPECT_TRUE(shows_trap_report(r.final, 9, c.line)) << c.letter;
+    EXPECT_TRUE(ended_by_trap(r)) << c.letter;
   }
 }
 

@@ -25,6 +25,7 @@ using zephira::console::EndReason;
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Rows;
+using zephira::testing::shows_trap_report;
 
 // A result line: the leading text, the Number text and its blank, then the unit.
 std::string result(std::string_view label, std::string_view number, std::string_view unit = "") {
@@ -209,10 +210,8 @@ TEST(AntennaLengthChoice1, RatioBelowThe32BitRangeEndsInTheErrorTrapAtLine8560) 
   const auto r = replay(keys("1\rL\r1E38\r1E12\r"));
   EXPECT_EQ(r.beeps, 1u);
   expect_rows(r.last_screen(), 3,
-              {"*ENTER FREQUENCY, MHz  1E38", "*ENTER WIRE DIAMETER, INCHES  1E12", "",
-               "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER",
-               "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 8560",
-               "** THE ERROR CODE IS 5", "** PRESS <ENTER> TO EXIT TO DOS"});
+              {"*ENTER FREQUENCY, MHz  1E38", "*ENTER WIRE DIAMETER, INCHES  1E12"});
+  EXPECT_TRUE(shows_trap_report(r.last_screen(), 6, 8560));
 }
 
 TEST(AntennaLengthChoice1, RatioThatRoundsToTheSmallest32BitNumberGivesResults) {

@@ -26,6 +26,9 @@ namespace {
 
 using zephira::testing::replay;
 using zephira::testing::Replay;
+using zephira::testing::rows_from;
+using zephira::testing::shows_trap_report;
+using zephira::testing::trap_report;
 
 // From the start to the cable table menu: menu item 17 and Y at the continue question.
 std::string item17(std::string_view keys) {
@@ -40,13 +43,6 @@ std::string added(std::string_view field) {
 }
 std::string total(std::string_view field) {
   return "** TOTAL ATTENUATION IS APPROXIMATELY" + std::string(field) + " dB";
-}
-
-// The rows of the error trap's report, from the blank line that ends the failing row on.
-std::vector<std::string> trap_rows(int line) {
-  return {"** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER",
-          "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS " + std::to_string(line),
-          "** THE ERROR CODE IS 5", "** PRESS <ENTER> TO EXIT TO DOS"};
 }
 
 void expect_rows(const Replay& r, int first_row, const std::vector<std::string>& rows) {
@@ -335,15 +331,14 @@ TEST(CableLossDialogue, ErrorAt9750WhenTheUserAttenuationRoundsToZero) {
   const auto at = std::find(rows.begin(), rows.end(), "*ENTER FREQUENCY, MHz  40");
   ASSERT_NE(at, rows.end());
   const int row = static_cast<int>(at - rows.begin()) + 1;
-  EXPECT_EQ(r.row(row + 1), "");
-  expect_rows(r, row + 2, trap_rows(9750));
+  EXPECT_TRUE(shows_trap_report(r.final, row + 2, 9750));
 }
 
 TEST(CableLossDialogue, ErrorAt9810WhenTheMatchedAttenuationIsInfinite) {
   // Python: row 16 at 1E+38 MHz over 1E+38 ft passes the 32-bit range.
   const Replay r = replay(item17("16\r1E38\r1.5\r1E38\r"));
   expect_rows(r, 1, {"** MATCHED CABLE ATTENUATION IS APPROXIMATELY"});
-  expect_rows(r, 2, trap_rows(9810));
+  EXPECT_TRUE(rows_from(r.final, 2, trap_report(9810)));
   EXPECT_EQ(r.beeps, 1u);
 }
 
@@ -365,7 +360,7 @@ TEST(CableLossDialogue, ErrorAt9823WhenTheAddedAttenuationIsNotFinite) {
     SCOPED_TRACE(c.name);
     const Replay r = replay(item17(c.keys));
     expect_rows(r, 1, {matched(c.matched_field), "** ADDED ATTENUATION DUE TO VSWR IS APPROXIMATELY"});
-    expect_rows(r, 3, trap_rows(9823));
+    EXPECT_TRUE(rows_from(r.final, 3, trap_report(9823)));
   }
 }
 

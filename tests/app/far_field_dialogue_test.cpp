@@ -14,6 +14,7 @@ namespace {
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Replay;
+using zephira::testing::shows_trap_report;
 
 // Every row of the final page: the rows given from row 1 on, the rest empty.
 void expect_page(const Replay& r, const std::vector<std::string>& rows) {
@@ -153,10 +154,7 @@ TEST(FarFieldPathLossDialogue, RepeatGoesStraightToTheFrequencyPrompt) {
 TEST(FarFieldPathLossDialogue, ArgumentRoundingToZeroReachesTheErrorTrap) {
   const Replay r = replay(keys("9\ry\r1E-25\r1E-25\r"));
   EXPECT_EQ(r.row(6), kDistance + "1E-25");
-  EXPECT_EQ(r.row(7), "");
-  EXPECT_EQ(r.row(8), "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-  EXPECT_EQ(r.row(9), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 4200");
-  EXPECT_EQ(r.row(10), "** THE ERROR CODE IS 5");
+  EXPECT_TRUE(shows_trap_report(r.final, 8, 4200));
 }
 
 // --- Menu item 10 ---
@@ -224,21 +222,15 @@ TEST(FarFieldFieldStrengthDialogue, ContinueAndRepeat) {
 TEST(FarFieldFieldStrengthDialogue, ErrorsReachTheErrorTrap) {
   struct Case {
     std::string typed;
-    const char* line_row;
+    int line;
   };
   const Case cases[] = {
-      {run10("100", "1000", "40000000"),
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 10270"},
-      {run10("1E-25", "1E-25", "1"),
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 10280"},
+      {run10("100", "1000", "40000000"), 10270},
+      {run10("1E-25", "1E-25", "1"), 10280},
   };
   for (const auto& c : cases) {
     const Replay r = replay(c.typed);
-    EXPECT_EQ(r.row(11), "");
-    EXPECT_EQ(r.row(12),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(13), c.line_row);
-    EXPECT_EQ(r.row(14), "** THE ERROR CODE IS 5");
+    EXPECT_TRUE(shows_trap_report(r.final, 12, c.line));
   }
 }
 

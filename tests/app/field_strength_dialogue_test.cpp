@@ -14,6 +14,7 @@ namespace {
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Replay;
+using zephira::testing::shows_trap_report;
 
 // Every row of the final page: the rows given from row 1 on, the rest empty.
 void expect_page(const Replay& r, const std::vector<std::string>& rows) {
@@ -212,23 +213,16 @@ TEST(FieldStrengthToPowerDialogue, RepeatYShowsTheTitleAgain) {
 TEST(FieldStrengthErrors, HugeVswrReachesTheErrorTrapAtTheMismatchLoss) {
   struct Case {
     const char* typed;
-    const char* line_row;
+    int line;
   };
   const Case cases[] = {
-      {"6\rF\r-50\r100\r0\r0\r40000000\r",
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 3700"},
-      {"6\rP\r1000\r100\r0\r0\r40000000\r",
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 3960"},
+      {"6\rF\r-50\r100\r0\r0\r40000000\r", 3700},
+      {"6\rP\r1000\r100\r0\r0\r40000000\r", 3960},
   };
   for (const auto& c : cases) {
     const Replay r = replay(keys(c.typed));
     EXPECT_EQ(r.row(7), kVswrPrompt + "40000000");
-    EXPECT_EQ(r.row(8), "");
-    EXPECT_EQ(r.row(9),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(10), c.line_row);
-    EXPECT_EQ(r.row(11), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.row(12), "** PRESS <ENTER> TO EXIT TO DOS");
+    EXPECT_TRUE(shows_trap_report(r.final, 9, c.line));
     EXPECT_EQ(r.beeps, 1u);
   }
 }

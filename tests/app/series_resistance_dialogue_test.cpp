@@ -9,10 +9,12 @@
 
 namespace {
 
+using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
 using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
+using zephira::testing::shows_trap_report;
 using zephira::testing::top_rows;
 
 Replay run(const std::string& keys) { return replay_from_menu(keys); }
@@ -96,12 +98,8 @@ TEST(SeriesResistanceDialogue, RefusedValuesOfTheResistanceDirection) {
 TEST(SeriesResistanceDialogue, LogarithmOfZeroEndsInTheErrorTrap) {
   for (const char* inputs : {"1E-30\r1E+20\r", "2E+38\r1\r"}) {
     const Replay r = run(std::string("23\rd\r") + inputs + "\r");
-    EXPECT_EQ(r.row(5), "") << inputs;
-    EXPECT_EQ(r.row(6),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(7), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 18700");
-    EXPECT_EQ(r.row(8), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
+    EXPECT_TRUE(shows_trap_report(r.final, 6, 18700)) << inputs;
+    EXPECT_TRUE(ended_by_trap(r)) << inputs;
   }
 }
 

@@ -9,10 +9,12 @@
 
 namespace {
 
+using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
 using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
+using zephira::testing::shows_trap_report;
 using zephira::testing::top_rows;
 
 Replay run(const std::string& keys) { return replay_from_menu(keys); }
@@ -76,12 +78,8 @@ TEST(SourceMismatchDialogue, PowerRatioOfZeroEndsInTheErrorTrap) {
   // The reactance squared overflows (I is 0), I * I underflows, or Pavail is infinite.
   for (const char* inputs : {"50\r1E+20\r50\r", "50\r0\r3.8E+22\r", "2.7E-20\r0\r50\r"}) {
     const Replay r = run(std::string("12\rY\r") + inputs + "\r");
-    EXPECT_EQ(r.row(9), "") << inputs;
-    EXPECT_EQ(r.row(10),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(11), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 4520");
-    EXPECT_EQ(r.row(12), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
+    EXPECT_TRUE(shows_trap_report(r.final, 10, 4520)) << inputs;
+    EXPECT_TRUE(ended_by_trap(r)) << inputs;
   }
 }
 
