@@ -10,6 +10,7 @@
 
 namespace {
 
+using zephira::testing::answered;
 using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
@@ -28,10 +29,6 @@ constexpr const char* kFrequency = "*ENTER FREQUENCY, MHz";
 constexpr const char* kRadiation =
     "*ENTER ANTENNA RADIATION RESISTANCE, OHMS (NO REACTANCE ASSUMED)";
 constexpr const char* kLine = "*ENTER LINE IMPEDANCE, OHMS (NORMALLY 50 OHMS)";
-
-std::string answered(const char* prompt, const std::string& answer) {
-  return answer.empty() ? prompt : std::string(prompt) + "  " + answer;
-}
 
 struct Case {
   char letter;

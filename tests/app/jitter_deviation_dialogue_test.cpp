@@ -10,6 +10,7 @@
 
 namespace {
 
+using zephira::testing::answered;
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
 using zephira::testing::replay;
@@ -26,10 +27,6 @@ constexpr const char* kJitterTitle1 =
 constexpr const char* kJitterTitle2 = "    (BEARING-TO-NOISE RATIO) ***";
 constexpr const char* kSnrPrompt = "*ENTER BEARING SIGNAL-TO-NOISE RATIO (dB)";
 constexpr const char* kJitterPrompt = "*ENTER RMS BEARING JITTER (DEGREES)";
-
-std::string answered(const char* prompt, const std::string& answer) {
-  return answer.empty() ? prompt : std::string(prompt) + "  " + answer;
-}
 
 // A result line that passes column 80 moves only its last piece to the next row, which
 // `second` shows (empty when the line takes one row).

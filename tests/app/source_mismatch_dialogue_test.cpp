@@ -9,6 +9,7 @@
 
 namespace {
 
+using zephira::testing::answered;
 using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
@@ -25,10 +26,6 @@ constexpr const char* kTitle2 = "    RESISTIVE LOAD ***";
 constexpr const char* kGenerator = "*ENTER GENERATOR SERIES RESISTANCE, OHMS";
 constexpr const char* kReactance = "*ENTER GENERATOR SERIES REACTANCE, +OHMS";
 constexpr const char* kLoad = "*ENTER LOAD RESISTANCE, OHMS";
-
-std::string answered(const char* prompt, const std::string& answer) {
-  return answer.empty() ? prompt : std::string(prompt) + "  " + answer;
-}
 
 struct Case {
   std::string generator, reactance, load;

@@ -47,14 +47,10 @@ std::vector<std::string> trap_report(int line, int code) {
           "** THE ERROR CODE IS " + std::to_string(code), "** PRESS <ENTER> TO EXIT TO DOS"};
 }
 
-namespace {
-
-std::string without_trailing_blanks(std::string text) {
+std::string trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
-
-}  // namespace
 
 ::testing::AssertionResult rows_from(const Rows& page, int first_row,
                                      const std::vector<std::string>& rows) {
@@ -67,7 +63,7 @@ std::string without_trailing_blanks(std::string text) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const int row = first_row + static_cast<int>(i);
     const std::string& shown = page[static_cast<std::size_t>(row - 1)];
-    const std::string expected = without_trailing_blanks(rows[i]);
+    const std::string expected = trimmed(rows[i]);
     if (shown == expected) continue;
     if (same) result = ::testing::AssertionFailure();
     same = false;

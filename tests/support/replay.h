@@ -56,6 +56,9 @@ std::vector<std::string> top_rows(const Replay& r, int count);
 // prompt alone when the answer is empty (Enter alone leaves no trailing blanks on the row).
 std::string answered(const char* prompt, const std::string& answer);
 
+// `text` without trailing blanks, as a page row shows it.
+std::string trimmed(std::string text);
+
 // The four rows of the error trap's report for error `code` raised on program line `line`.
 std::vector<std::string> trap_report(int line, int code = 5);
 
