@@ -11,14 +11,10 @@ namespace {
 
 using zephira::testing::answered;
 using zephira::testing::ended_by_trap;
-using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
-using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
 using zephira::testing::shows_trap_report;
 using zephira::testing::top_rows;
-
-Replay run(const std::string& keys) { return replay_from_menu(keys); }
 
 constexpr const char* kTitle1 =
     "*** COMPUTE MISMATCH LOSS FROM SOURCE WITH SERIES RESISTANCE AND REACTANCE TO";
@@ -46,7 +42,8 @@ TEST(SourceMismatchDialogue, Losses) {
       {"2E+22", "0", "50", "** MISMATCH LOSS =-INF  dB"},
   };
   for (const Case& c : cases) {
-    const Replay r = run("12\rY\r" + c.generator + "\r" + c.reactance + "\r" + c.load + "\r");
+    const Replay r =
+        replay_from_menu("12\rY\r" + c.generator + "\r" + c.reactance + "\r" + c.load + "\r");
     EXPECT_EQ(top_rows(r, 13),
               (std::vector<std::string>{kTitle1, kTitle2, "", "*CONTINUE? <Y/N>  Y", "",
                                         answered(kGenerator, c.generator),
@@ -61,7 +58,7 @@ TEST(SourceMismatchDialogue, Losses) {
 TEST(SourceMismatchDialogue, RefusedValuesAskTheirOwnPromptAgain) {
   // Enter alone and 0 are refused as resistances; -1 is refused as a reactance and asks
   // for the reactance again, not for the resistance.
-  const Replay r = run("12\ry\r\r50\r-1\r50\r0\r50\r");
+  const Replay r = replay_from_menu("12\ry\r\r50\r-1\r50\r0\r50\r");
   EXPECT_EQ(r.beeps, 3u);
   EXPECT_EQ(top_rows(r, 13),
             (std::vector<std::string>{kTitle1, kTitle2, "", "*CONTINUE? <Y/N>  y", "",
@@ -74,7 +71,7 @@ TEST(SourceMismatchDialogue, RefusedValuesAskTheirOwnPromptAgain) {
 TEST(SourceMismatchDialogue, PowerRatioOfZeroEndsInTheErrorTrap) {
   // The reactance squared overflows (I is 0), I * I underflows, or Pavail is infinite.
   for (const char* inputs : {"50\r1E+20\r50\r", "50\r0\r3.8E+22\r", "2.7E-20\r0\r50\r"}) {
-    const Replay r = run(std::string("12\rY\r") + inputs + "\r");
+    const Replay r = replay_from_menu(std::string("12\rY\r") + inputs + "\r");
     EXPECT_TRUE(shows_trap_report(r.final, 10, 4520)) << inputs;
     EXPECT_TRUE(ended_by_trap(r)) << inputs;
   }
@@ -82,18 +79,18 @@ TEST(SourceMismatchDialogue, PowerRatioOfZeroEndsInTheErrorTrap) {
 
 TEST(SourceMismatchDialogue, ContinueQuestion) {
   // Another answer beeps, clears the screen and shows the title and the question again.
-  const Replay r = run("12\rYES\r");
+  const Replay r = replay_from_menu("12\rYES\r");
   EXPECT_EQ(r.beeps, 1u);
   EXPECT_EQ(top_rows(r, 5),
             (std::vector<std::string>{kTitle1, kTitle2, "", "*CONTINUE? <Y/N>", ""}));
-  EXPECT_EQ(run("12\rN\r").row(1), "*** MAIN MENU ***");
-  EXPECT_EQ(run("12\rn\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("12\rN\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("12\rn\r").row(1), "*** MAIN MENU ***");
 }
 
 TEST(SourceMismatchDialogue, RepeatQuestion) {
   // Another answer asks again below; Y clears the screen and asks the first input on row 1
   // with no title, no continue question and no blank line.
-  const Replay r = run("12\rY\r50\r50\r50\r?\rY\r75\r0\r50\r");
+  const Replay r = replay_from_menu("12\rY\r50\r50\r50\r?\rY\r75\r0\r50\r");
   EXPECT_EQ(r.beeps, 1u);
   EXPECT_EQ(r.screen_row(r.screens.size() - 4, 13), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(top_rows(r, 7),
@@ -101,7 +98,7 @@ TEST(SourceMismatchDialogue, RepeatQuestion) {
                                       answered(kLoad, "50"), "",
                                       "** MISMATCH LOSS = .1772872  dB", "",
                                       "*ANOTHER RUN? <Y/N>"}));
-  EXPECT_EQ(run("12\rY\r50\r50\r50\rN\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("12\rY\r50\r50\r50\rN\r").row(1), "*** MAIN MENU ***");
 }
 
 }  // namespace
