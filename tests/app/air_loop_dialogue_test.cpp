@@ -9,9 +9,13 @@
 
 namespace {
 
+using zephira::testing::blank_from;
+using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Rows;
+using zephira::testing::rows_from;
+using zephira::testing::shows_trap_report;
 
 const std::string kMenu14 = std::string(kToMainMenu) + "14\rY\r";
 constexpr const char* kTitleRow1 =
@@ -164,25 +168,22 @@ TEST(AirLoopDialogue, SquareLoopWithAVanishingAreaEndsInTheErrorTrap) {
   // A 1E-23-inch side squares to zero in 32-bit: the logarithm of the square-coil
   // inductance fails at program line 5530 with error 5, before any result line.
   const auto r = replay(kMenu14 + "S\r1\r.1\r1E-23\r1\r\r");
-  EXPECT_EQ(r.final, (Rows{
-                         kTitleRow1,
-                         kTitleRow2,
-                         "",
-                         "*CONTINUE? <Y/N>  Y",
-                         "",
-                         "*SQUARE LOOP OR CIRCULAR LOOP? <S/C>  S",
-                         "*ENTER NUMBER OF TURNS, INTEGER  1",
-                         "*ENTER CONDUCTOR DIAMETER, INCHES  .1",
-                         "*ENTER LOOP DIAMETER, INCHES  1E-23",
-                         "*ENTER FREQUENCY, MHz  1",
-                         "",
-                         "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER",
-                         "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 5530",
-                         "** THE ERROR CODE IS 5",
-                         "** PRESS <ENTER> TO EXIT TO DOS",
-                     }));
-  EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
-  EXPECT_EQ(r.beeps, 1u);
+  EXPECT_TRUE(rows_from(r.final, 1,
+                        {
+                            kTitleRow1,
+                            kTitleRow2,
+                            "",
+                            "*CONTINUE? <Y/N>  Y",
+                            "",
+                            "*SQUARE LOOP OR CIRCULAR LOOP? <S/C>  S",
+                            "*ENTER NUMBER OF TURNS, INTEGER  1",
+                            "*ENTER CONDUCTOR DIAMETER, INCHES  .1",
+                            "*ENTER LOOP DIAMETER, INCHES  1E-23",
+                            "*ENTER FREQUENCY, MHz  1",
+                        }));
+  EXPECT_TRUE(shows_trap_report(r.final, 12, 5530));
+  EXPECT_TRUE(blank_from(r.final, 16));
+  EXPECT_TRUE(ended_by_trap(r));
 
   // The circle of the same size has no logarithm: zero figures and no error.
   const auto circle = replay(kMenu14 + "C\r1\r.1\r1E-23\r1\r");

@@ -10,13 +10,12 @@
 
 namespace {
 
-using zephira::testing::kToMainMenu;
+using zephira::testing::answered;
+using zephira::testing::ended_by_trap;
 using zephira::testing::Replay;
-using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
+using zephira::testing::shows_trap_report;
 using zephira::testing::top_rows;
-
-Replay run(const std::string& keys) { return replay_from_menu(keys); }
 
 constexpr const char* kFactorTitle =
     "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***";
@@ -26,10 +25,6 @@ constexpr const char* kFrequency = "*ENTER FREQUENCY, MHz";
 constexpr const char* kRadiation =
     "*ENTER ANTENNA RADIATION RESISTANCE, OHMS (NO REACTANCE ASSUMED)";
 constexpr const char* kLine = "*ENTER LINE IMPEDANCE, OHMS (NORMALLY 50 OHMS)";
-
-std::string answered(const char* prompt, const std::string& answer) {
-  return answer.empty() ? prompt : std::string(prompt) + "  " + answer;
-}
 
 struct Case {
   char letter;
@@ -53,8 +48,8 @@ TEST(AntennaFactorDialogue, BothDirections) {
   };
   for (const Case& c : cases) {
     const bool gain_found = c.letter == 'G' || c.letter == 'g';
-    const Replay r = run("8\r" + std::string(1, c.letter) + "\r" + c.known + "\r" + c.frequency +
-                         "\r" + c.radiation + "\r" + c.line + "\r");
+    const Replay r = replay_from_menu("8\r" + std::string(1, c.letter) + "\r" + c.known + "\r" +
+                                      c.frequency + "\r" + c.radiation + "\r" + c.line + "\r");
     EXPECT_EQ(top_rows(r, 11),
               (std::vector<std::string>{
                   gain_found ? kFactorTitle : kGainTitle, "",
@@ -68,7 +63,7 @@ TEST(AntennaFactorDialogue, BothDirections) {
 }
 
 TEST(AntennaFactorDialogue, RefusedValuesAskTheirOwnPromptAgain) {
-  const Replay r = run("8\rG\r10\r0\r-1\r100\r\r50\r-50\r50\r");
+  const Replay r = replay_from_menu("8\rG\r10\r0\r-1\r100\r\r50\r-50\r50\r");
   EXPECT_EQ(r.beeps, 4u);
   EXPECT_EQ(top_rows(r, 12),
             (std::vector<std::string>{
@@ -82,37 +77,32 @@ TEST(AntennaFactorDialogue, ImpedanceRatioOfZeroEndsInTheErrorTrap) {
   // Zo / Rr underflows to 0: the logarithm of its root raises error 5 on the formula line.
   const struct {
     const char* letter;
-    const char* line;
-  } cases[] = {{"G", "10830"}, {"F", "10990"}};
+    int line;
+  } cases[] = {{"G", 10830}, {"F", 10990}};
   for (const auto& c : cases) {
-    const Replay r = run(std::string("8\r") + c.letter + "\r0\r100\r1E+30\r1E-30\r\r");
-    EXPECT_EQ(r.row(7), "");
-    EXPECT_EQ(r.row(8), "");
-    EXPECT_EQ(r.row(9),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(10),
-              std::string("** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS ") + c.line);
-    EXPECT_EQ(r.row(11), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
+    const Replay r = replay_from_menu(std::string("8\r") + c.letter + "\r0\r100\r1E+30\r1E-30\r\r");
+    EXPECT_EQ(r.row(7), "") << c.letter;
+    EXPECT_TRUE(shows_trap_report(r.final, 9, c.line)) << c.letter;
+    EXPECT_TRUE(ended_by_trap(r)) << c.letter;
   }
 }
 
 TEST(AntennaFactorDialogue, LetteredAndRepeatQuestions) {
-  const Replay refused = run("8\rA\rGG\r");
+  const Replay refused = replay_from_menu("8\rA\rGG\r");
   EXPECT_EQ(refused.beeps, 2u);
   EXPECT_EQ(top_rows(refused, 2),
             (std::vector<std::string>{
                 "*FIND RESONANT ANTENNA GAIN OR ANTENNA FACTOR? <G/F/eXit>", ""}));
   EXPECT_EQ(refused.cursor, (zephira::console::Cursor{1, 60, false}));  // after two blanks
-  EXPECT_EQ(run("8\rX\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("8\rX\r").row(1), "*** MAIN MENU ***");
 
   // Another answer asks again below; Y shows the same direction's title and all prompts.
-  const Replay again = run("8\rF\r2.15\r100\r73\r50\rYES\rY\r");
+  const Replay again = replay_from_menu("8\rF\r2.15\r100\r73\r50\rYES\rY\r");
   EXPECT_EQ(again.beeps, 1u);
   EXPECT_EQ(again.screen_row(again.screens.size() - 1, 11), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(top_rows(again, 4), (std::vector<std::string>{kGainTitle, "",
                                                          "*ENTER ANTENNA GAIN, dBi", ""}));
-  EXPECT_EQ(run("8\rG\r10\r100\r50\r50\rN\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("8\rG\r10\r100\r50\r50\rN\r").row(1), "*** MAIN MENU ***");
 }
 
 }  // namespace

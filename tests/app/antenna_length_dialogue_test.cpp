@@ -22,32 +22,17 @@ namespace {
 
 using zephira::console::Cursor;
 using zephira::console::EndReason;
+using zephira::testing::blank_from;
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Rows;
+using zephira::testing::rows_from;
+using zephira::testing::shows_trap_report;
+using zephira::testing::trimmed;
 
 // A result line: the leading text, the Number text and its blank, then the unit.
 std::string result(std::string_view label, std::string_view number, std::string_view unit = "") {
   return std::string(label) + std::string(number) + " " + std::string(unit);
-}
-
-// Without the trailing blanks that the page rows drop.
-std::string trimmed(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
-void expect_rows(const Rows& screen, int first_row, const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int row = first_row + static_cast<int>(i);
-    EXPECT_EQ(screen.at(static_cast<std::size_t>(row - 1)), trimmed(rows[i])) << "row " << row;
-  }
-}
-
-void expect_blank_from(const Rows& screen, int first_row) {
-  for (int row = first_row; row <= 25; ++row) {
-    EXPECT_EQ(screen.at(static_cast<std::size_t>(row - 1)), "") << "row " << row;
-  }
 }
 
 std::string keys(std::string_view after_menu) {
@@ -75,15 +60,15 @@ const std::string kAnotherRun = "*ANOTHER RUN? <Y/N>";
 
 TEST(AntennaLengthSubMenu, Layout) {
   const auto r = replay(keys(""));
-  expect_rows(r.last_screen(), 1,
-              {kSubMenuTitle, "",
-               " 1) COMPUTE MONOPOLE/DIPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY",
-               " 2) COMPUTE WVB-730 REFERENCE MONOPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY",
-               "    (USING KTA-1 TELESCOPING AERIAL)",
-               " 3) COMPUTE WVB-730 REFERENCE MONOPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY",
-               "    (USING KTB-1 TELESCOPING AERIAL)", "",
-               "*SELECT <1-3> FROM ABOVE, OR ENTER <X> TO EXIT TO MAIN MENU"});
-  expect_blank_from(r.last_screen(), 10);
+  EXPECT_TRUE(rows_from(
+      r.last_screen(), 1,
+      {kSubMenuTitle, "", " 1) COMPUTE MONOPOLE/DIPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY",
+       " 2) COMPUTE WVB-730 REFERENCE MONOPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY",
+       "    (USING KTA-1 TELESCOPING AERIAL)",
+       " 3) COMPUTE WVB-730 REFERENCE MONOPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY",
+       "    (USING KTB-1 TELESCOPING AERIAL)", "",
+       "*SELECT <1-3> FROM ABOVE, OR ENTER <X> TO EXIT TO MAIN MENU"}));
+  EXPECT_TRUE(blank_from(r.last_screen(), 10));
   EXPECT_EQ(r.cursor, (Cursor{9, 62, false}));
 }
 
@@ -107,7 +92,7 @@ TEST(AntennaLengthSubMenu, OtherAnswersBeepAndShowTheSubMenuOnAClearedScreen) {
     EXPECT_EQ(r.beeps, 1u) << '"' << answer << '"';
     EXPECT_EQ(r.row(1), kSubMenuTitle) << '"' << answer << '"';
     EXPECT_EQ(r.row(9), "*SELECT <1-3> FROM ABOVE, OR ENTER <X> TO EXIT TO MAIN MENU");
-    expect_blank_from(r.final, 10);
+    EXPECT_TRUE(blank_from(r.final, 10));
   }
 }
 
@@ -115,8 +100,8 @@ TEST(AntennaLengthSubMenu, OtherAnswersBeepAndShowTheSubMenuOnAClearedScreen) {
 
 TEST(AntennaLengthChoice1, QuestionWrapsAndTakesItsAnswerOnTheSecondRow) {
   const auto r = replay(keys("1\r"));
-  expect_rows(r.final, 1, {kChoice1Row1, kChoice1Row2});
-  expect_blank_from(r.final, 3);
+  EXPECT_TRUE(rows_from(r.final, 1, {kChoice1Row1, kChoice1Row2}));
+  EXPECT_TRUE(blank_from(r.final, 3));
   EXPECT_EQ(r.cursor, (Cursor{2, 38, false}));
 }
 
@@ -143,7 +128,9 @@ TEST(AntennaLengthChoice1, Answers) {
     const auto r = replay(keys(std::string("1\r") + c.answer + "\r"));
     EXPECT_EQ(r.row(1), c.row_1) << '"' << c.answer << '"';
     EXPECT_EQ(r.beeps, c.beeps) << '"' << c.answer << '"';
-    if (c.beeps != 0) expect_blank_from(r.final, 3);
+    if (c.beeps != 0) {
+      EXPECT_TRUE(blank_from(r.final, 3)) << '"' << c.answer << '"';
+    }
   }
 }
 
@@ -152,16 +139,16 @@ TEST(AntennaLengthChoice1, Answers) {
 TEST(AntennaLengthChoice1, LengthsAt100MhzWithA01InchWire) {
   // Nominal lengths 0.75 x 39.37 and 1.5 x 39.37 inches (by hand); CF about .963.
   const auto r = replay(keys("1\rL\r100\r.1\r"));
-  expect_rows(r.last_screen(), 1,
-              {"*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***", "",
-               "*ENTER FREQUENCY, MHz  100", "*ENTER WIRE DIAMETER, INCHES  .1", "",
-               result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
-               result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
-               result("** MONOPOLE CORRECTED LENGTH = ", " 28.4305", " INCHES"),
-               result("** DIPOLE CORRECTED LENGTH =   ", " 56.86101", " INCHES"),
-               result("** LENGTH CORRECTION FACTOR =  ", " .9628484"), "", kMonopoleNote1,
-               kMonopoleNote2Row1, kMonopoleNote2Row2, "", kAnotherRun});
-  expect_blank_from(r.last_screen(), 17);
+  EXPECT_TRUE(rows_from(r.last_screen(), 1,
+                        {"*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***", "",
+                         "*ENTER FREQUENCY, MHz  100", "*ENTER WIRE DIAMETER, INCHES  .1", "",
+                         result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
+                         result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
+                         result("** MONOPOLE CORRECTED LENGTH = ", " 28.4305", " INCHES"),
+                         result("** DIPOLE CORRECTED LENGTH =   ", " 56.86101", " INCHES"),
+                         result("** LENGTH CORRECTION FACTOR =  ", " .9628484"), "", kMonopoleNote1,
+                         kMonopoleNote2Row1, kMonopoleNote2Row2, "", kAnotherRun}));
+  EXPECT_TRUE(blank_from(r.last_screen(), 17));
   EXPECT_EQ(r.cursor, (Cursor{16, 22, false}));
   EXPECT_EQ(r.beeps, 0u);
 }
@@ -169,12 +156,12 @@ TEST(AntennaLengthChoice1, LengthsAt100MhzWithA01InchWire) {
 TEST(AntennaLengthChoice1, WireOfHalfAWavelengthGivesCorrectedLengthsLongerThanNominal) {
   // 1.5 x 39.37 inches at 100 MHz: wavelength / diameter = 2, below e, so CF is above 1.
   const auto r = replay(keys("1\rL\r100\r59.055\r"));
-  expect_rows(r.last_screen(), 6,
-              {result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
-               result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
-               result("** MONOPOLE CORRECTED LENGTH = ", " 51.24271", " INCHES"),
-               result("** DIPOLE CORRECTED LENGTH =   ", " 102.4854", " INCHES"),
-               result("** LENGTH CORRECTION FACTOR =  ", " 1.735423")});
+  EXPECT_TRUE(rows_from(r.last_screen(), 6,
+                        {result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
+                         result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
+                         result("** MONOPOLE CORRECTED LENGTH = ", " 51.24271", " INCHES"),
+                         result("** DIPOLE CORRECTED LENGTH =   ", " 102.4854", " INCHES"),
+                         result("** LENGTH CORRECTION FACTOR =  ", " 1.735423")}));
 }
 
 TEST(AntennaLengthChoice1, ChecksAskTheirOwnPromptAgainAndKeepTheFrequency) {
@@ -182,16 +169,17 @@ TEST(AntennaLengthChoice1, ChecksAskTheirOwnPromptAgainAndKeepTheFrequency) {
   // same prompt again on the next row; the refused diameter keeps the frequency.
   const auto r = replay(keys("1\rL\r\r-5\r100\r0\r.1\r"));
   EXPECT_EQ(r.beeps, 3u);
-  expect_rows(r.last_screen(), 3,
-              {"*ENTER FREQUENCY, MHz", "*ENTER FREQUENCY, MHz  -5", "*ENTER FREQUENCY, MHz  100",
-               "*ENTER WIRE DIAMETER, INCHES  0", "*ENTER WIRE DIAMETER, INCHES  .1", "",
-               result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES")});
+  EXPECT_TRUE(
+      rows_from(r.last_screen(), 3,
+                {"*ENTER FREQUENCY, MHz", "*ENTER FREQUENCY, MHz  -5", "*ENTER FREQUENCY, MHz  100",
+                 "*ENTER WIRE DIAMETER, INCHES  0", "*ENTER WIRE DIAMETER, INCHES  .1", "",
+                 result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES")}));
 }
 
 TEST(AntennaLengthChoice1, RepeatOfTheLengthDirectionAsksTheFrequencyOnAClearedScreen) {
   const auto r = replay(keys("1\rL\r100\r.1\rY\r"));
   EXPECT_EQ(r.row(1), "*ENTER FREQUENCY, MHz");
-  expect_blank_from(r.final, 2);
+  EXPECT_TRUE(blank_from(r.final, 2));
   EXPECT_EQ(r.cursor, (Cursor{1, 24, false}));
 }
 
@@ -208,22 +196,20 @@ TEST(AntennaLengthChoice1, RepeatQuestionAnswers) {
 TEST(AntennaLengthChoice1, RatioBelowThe32BitRangeEndsInTheErrorTrapAtLine8560) {
   const auto r = replay(keys("1\rL\r1E38\r1E12\r"));
   EXPECT_EQ(r.beeps, 1u);
-  expect_rows(r.last_screen(), 3,
-              {"*ENTER FREQUENCY, MHz  1E38", "*ENTER WIRE DIAMETER, INCHES  1E12", "",
-               "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER",
-               "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 8560",
-               "** THE ERROR CODE IS 5", "** PRESS <ENTER> TO EXIT TO DOS"});
+  EXPECT_TRUE(rows_from(r.last_screen(), 3,
+                        {"*ENTER FREQUENCY, MHz  1E38", "*ENTER WIRE DIAMETER, INCHES  1E12"}));
+  EXPECT_TRUE(shows_trap_report(r.last_screen(), 6, 8560));
 }
 
 TEST(AntennaLengthChoice1, RatioThatRoundsToTheSmallest32BitNumberGivesResults) {
   const auto r = replay(keys("1\rL\r1E38\r1E11\r"));
   EXPECT_EQ(r.beeps, 0u);
-  expect_rows(r.last_screen(), 6,
-              {result("** MONOPOLE NOMINAL LENGTH =   ", " 2.95275E-35", " INCHES"),
-               result("** DIPOLE NOMINAL LENGTH =     ", " 5.9055E-35", " INCHES"),
-               result("** MONOPOLE CORRECTED LENGTH = ", " 2.95914E-35", " INCHES"),
-               result("** DIPOLE CORRECTED LENGTH =   ", " 5.91828E-35", " INCHES"),
-               result("** LENGTH CORRECTION FACTOR =  ", " 1.002164")});
+  EXPECT_TRUE(rows_from(r.last_screen(), 6,
+                        {result("** MONOPOLE NOMINAL LENGTH =   ", " 2.95275E-35", " INCHES"),
+                         result("** DIPOLE NOMINAL LENGTH =     ", " 5.9055E-35", " INCHES"),
+                         result("** MONOPOLE CORRECTED LENGTH = ", " 2.95914E-35", " INCHES"),
+                         result("** DIPOLE CORRECTED LENGTH =   ", " 5.91828E-35", " INCHES"),
+                         result("** LENGTH CORRECTION FACTOR =  ", " 1.002164")}));
 }
 
 TEST(AntennaLengthChoice1, InfiniteWavelengthAndVanishingDiameter) {
@@ -231,19 +217,19 @@ TEST(AntennaLengthChoice1, InfiniteWavelengthAndVanishingDiameter) {
   // CF 1. A diameter whose metres round to 0 makes wavelength / diameter infinite: CF 1 and
   // the corrected lengths equal the nominal ones (0.75 and 1.5 x 39.37 inches at 100 MHz).
   const auto infinite = replay(keys("1\rL\r1E-37\r1\r"));
-  expect_rows(infinite.last_screen(), 6,
-              {result("** MONOPOLE NOMINAL LENGTH =   ", " INF", " INCHES"),
-               result("** DIPOLE NOMINAL LENGTH =     ", " INF", " INCHES"),
-               result("** MONOPOLE CORRECTED LENGTH = ", " INF", " INCHES"),
-               result("** DIPOLE CORRECTED LENGTH =   ", " INF", " INCHES"),
-               result("** LENGTH CORRECTION FACTOR =  ", " 1")});
+  EXPECT_TRUE(rows_from(infinite.last_screen(), 6,
+                        {result("** MONOPOLE NOMINAL LENGTH =   ", " INF", " INCHES"),
+                         result("** DIPOLE NOMINAL LENGTH =     ", " INF", " INCHES"),
+                         result("** MONOPOLE CORRECTED LENGTH = ", " INF", " INCHES"),
+                         result("** DIPOLE CORRECTED LENGTH =   ", " INF", " INCHES"),
+                         result("** LENGTH CORRECTION FACTOR =  ", " 1")}));
   const auto vanishing = replay(keys("1\rL\r100\r1.5E-45\r"));
-  expect_rows(vanishing.last_screen(), 6,
-              {result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
-               result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
-               result("** MONOPOLE CORRECTED LENGTH = ", " 29.5275", " INCHES"),
-               result("** DIPOLE CORRECTED LENGTH =   ", " 59.055", " INCHES"),
-               result("** LENGTH CORRECTION FACTOR =  ", " 1")});
+  EXPECT_TRUE(rows_from(vanishing.last_screen(), 6,
+                        {result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
+                         result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
+                         result("** MONOPOLE CORRECTED LENGTH = ", " 29.5275", " INCHES"),
+                         result("** DIPOLE CORRECTED LENGTH =   ", " 59.055", " INCHES"),
+                         result("** LENGTH CORRECTION FACTOR =  ", " 1")}));
   EXPECT_EQ(infinite.beeps + vanishing.beeps, 0u);
 }
 
@@ -252,45 +238,45 @@ TEST(AntennaLengthChoice1, InfiniteWavelengthAndVanishingDiameter) {
 TEST(AntennaLengthChoice1, FrequenciesOfA28InchMonopoleOf01InchWire) {
   // Nominal 75 / (28 / 39.37) MHz and twice that; corrected about 3.7 per cent lower.
   const auto r = replay(keys("1\rF\r28\r.1\r"));
-  expect_rows(r.last_screen(), 1,
-              {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
-               "*ENTER LENGTH, INCHES  28", "*ENTER DIAMETER, INCHES  .1", "",
-               result("** MONOPOLE NOMINAL RESONANT FREQUENCY =   ", " 105.4554", " MHz"),
-               result("** DIPOLE NOMINAL RESONANT FREQUENCY =     ", " 210.9107", " MHz"),
-               result("** MONOPOLE CORRECTED RESONANT FREQUENCY = ", " 101.5277", " MHz"),
-               result("** DIPOLE CORRECTED RESONANT FREQUENCY =   ", " 203.0554", " MHz"),
-               result("** FREQUENCY CORRECTION FACTOR =           ", " .9627554"), "",
-               kMonopoleNote1, kMonopoleNote2Row1, kMonopoleNote2Row2, "", kAnotherRun});
-  expect_blank_from(r.last_screen(), 17);
+  EXPECT_TRUE(rows_from(r.last_screen(), 1,
+                        {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
+                         "*ENTER LENGTH, INCHES  28", "*ENTER DIAMETER, INCHES  .1", "",
+                         result("** MONOPOLE NOMINAL RESONANT FREQUENCY =   ", " 105.4554", " MHz"),
+                         result("** DIPOLE NOMINAL RESONANT FREQUENCY =     ", " 210.9107", " MHz"),
+                         result("** MONOPOLE CORRECTED RESONANT FREQUENCY = ", " 101.5277", " MHz"),
+                         result("** DIPOLE CORRECTED RESONANT FREQUENCY =   ", " 203.0554", " MHz"),
+                         result("** FREQUENCY CORRECTION FACTOR =           ", " .9627554"), "",
+                         kMonopoleNote1, kMonopoleNote2Row1, kMonopoleNote2Row2, "", kAnotherRun}));
+  EXPECT_TRUE(blank_from(r.last_screen(), 17));
   EXPECT_EQ(r.cursor, (Cursor{16, 22, false}));
 }
 
 TEST(AntennaLengthChoice1, FrequencyBelow1MhzForALengthLongerThanTheTrialAt1Mhz) {
   const auto r = replay(keys("1\rF\r3000\r.1\r"));
-  expect_rows(r.last_screen(), 6,
-              {result("** MONOPOLE NOMINAL RESONANT FREQUENCY =   ", " .98425", " MHz"),
-               result("** DIPOLE NOMINAL RESONANT FREQUENCY =     ", " 1.9685", " MHz"),
-               result("** MONOPOLE CORRECTED RESONANT FREQUENCY = ", " .9635239", " MHz"),
-               result("** DIPOLE CORRECTED RESONANT FREQUENCY =   ", " 1.927048", " MHz"),
-               result("** FREQUENCY CORRECTION FACTOR =           ", " .9789422")});
+  EXPECT_TRUE(rows_from(r.last_screen(), 6,
+                        {result("** MONOPOLE NOMINAL RESONANT FREQUENCY =   ", " .98425", " MHz"),
+                         result("** DIPOLE NOMINAL RESONANT FREQUENCY =     ", " 1.9685", " MHz"),
+                         result("** MONOPOLE CORRECTED RESONANT FREQUENCY = ", " .9635239", " MHz"),
+                         result("** DIPOLE CORRECTED RESONANT FREQUENCY =   ", " 1.927048", " MHz"),
+                         result("** FREQUENCY CORRECTION FACTOR =           ", " .9789422")}));
 }
 
 TEST(AntennaLengthChoice1, FrequencyChecksAskTheirOwnPromptAgain) {
   const auto r = replay(keys("1\rF\r0\r28\r-1\r\r.1\r"));
   EXPECT_EQ(r.beeps, 3u);
-  expect_rows(r.last_screen(), 3,
-              {"*ENTER LENGTH, INCHES  0", "*ENTER LENGTH, INCHES  28",
-               "*ENTER DIAMETER, INCHES  -1", "*ENTER DIAMETER, INCHES",
-               "*ENTER DIAMETER, INCHES  .1", "",
-               result("** MONOPOLE NOMINAL RESONANT FREQUENCY =   ", " 105.4554", " MHz")});
+  EXPECT_TRUE(rows_from(
+      r.last_screen(), 3,
+      {"*ENTER LENGTH, INCHES  0", "*ENTER LENGTH, INCHES  28", "*ENTER DIAMETER, INCHES  -1",
+       "*ENTER DIAMETER, INCHES", "*ENTER DIAMETER, INCHES  .1", "",
+       result("** MONOPOLE NOMINAL RESONANT FREQUENCY =   ", " 105.4554", " MHz")}));
 }
 
 TEST(AntennaLengthChoice1, RepeatOfTheFrequencyDirectionShowsTheTitleAgain) {
   const auto r = replay(keys("1\rF\r28\r.1\ry\r"));
-  expect_rows(r.final, 1,
-              {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
-               "*ENTER LENGTH, INCHES"});
-  expect_blank_from(r.final, 4);
+  EXPECT_TRUE(rows_from(
+      r.final, 1,
+      {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "", "*ENTER LENGTH, INCHES"}));
+  EXPECT_TRUE(blank_from(r.final, 4));
   const auto n = replay(keys("1\rF\r28\r.1\rN\r"));
   EXPECT_EQ(n.row(1), kMainMenuTitle);
 }
@@ -307,13 +293,13 @@ TEST(AntennaLengthChoice1, SearchAfterAnEarlierSearchStartsAfresh) {
   // Twice in a row the same search, and after a search whose target is the trial length at
   // 1 MHz (2884.4995 inches, typed with eight digits), which ends at 1 and 2 MHz.
   const auto first = replay(keys("1\rF\r2884.4995\r.25\r"));
-  expect_rows(first.last_screen(), 8,
-              {result("** MONOPOLE CORRECTED RESONANT FREQUENCY = ", " 1", " MHz"),
-               result("** DIPOLE CORRECTED RESONANT FREQUENCY =   ", " 2", " MHz"),
-               result("** FREQUENCY CORRECTION FACTOR =           ", " .9768857")});
+  EXPECT_TRUE(rows_from(first.last_screen(), 8,
+                        {result("** MONOPOLE CORRECTED RESONANT FREQUENCY = ", " 1", " MHz"),
+                         result("** DIPOLE CORRECTED RESONANT FREQUENCY =   ", " 2", " MHz"),
+                         result("** FREQUENCY CORRECTION FACTOR =           ", " .9768857")}));
   for (const char* earlier : {"100\r.25\rY\r", "2884.4995\r.25\rY\r", "28\r.1\rY\r"}) {
     const auto r = replay(keys(std::string("1\rF\r") + earlier + "100\r.25\r"));
-    expect_rows(r.last_screen(), 6, k100InchQuarterInchWire);
+    EXPECT_TRUE(rows_from(r.last_screen(), 6, k100InchQuarterInchWire));
   }
 }
 
@@ -339,7 +325,7 @@ TEST(AntennaLengthChoice1, SearchIgnoresThePreviousLengthItFindsInTheProgramStat
     zephira::app::ProgramState state;
     state.previous_length = left_behind;
     const Rows rows = run_item_16(state, "1\rF\r100\r.25\r");
-    expect_rows(rows, 6, k100InchQuarterInchWire);
+    EXPECT_TRUE(rows_from(rows, 6, k100InchQuarterInchWire));
     EXPECT_EQ(state.previous_length, 100.000023f) << left_behind;
     EXPECT_EQ(state.frequency_mhz, 28.4885464f) << left_behind;
   }
@@ -356,10 +342,10 @@ TEST(AntennaLengthChoice1, SearchAfterTheUserDefinedCableStartsAfresh) {
   const auto r = replay(std::string(kToMainMenu) + "17\rY\r20\r10\r2\r100\r8\r2884.4995\r" +
                         "100\r2\r40\r5\r16\r1\rF\r100\r.25\r");
   EXPECT_EQ(r.beeps, 0u);
-  expect_rows(r.last_screen(), 1,
-              {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
-               "*ENTER LENGTH, INCHES  100", "*ENTER DIAMETER, INCHES  .25", ""});
-  expect_rows(r.last_screen(), 6, k100InchQuarterInchWire);
+  EXPECT_TRUE(rows_from(r.last_screen(), 1,
+                        {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
+                         "*ENTER LENGTH, INCHES  100", "*ENTER DIAMETER, INCHES  .25", ""}));
+  EXPECT_TRUE(rows_from(r.last_screen(), 6, k100InchQuarterInchWire));
 }
 
 // --- Choices 2 and 3: the aerial question ---
@@ -367,14 +353,14 @@ TEST(AntennaLengthChoice1, SearchAfterTheUserDefinedCableStartsAfresh) {
 TEST(AntennaLengthAerials, QuestionWrapsAndReasksOnAClearedScreen) {
   for (const char* choice : {"2\r", "3\r"}) {
     const auto r = replay(keys(choice));
-    expect_rows(r.final, 1, {kAerialRow1, kAerialRow2});
-    expect_blank_from(r.final, 3);
+    EXPECT_TRUE(rows_from(r.final, 1, {kAerialRow1, kAerialRow2}));
+    EXPECT_TRUE(blank_from(r.final, 3));
     EXPECT_EQ(r.cursor, (Cursor{2, 47, false}));
     for (const char* answer : {"Y", "l ", "", "LL"}) {
       const auto again = replay(keys(std::string(choice) + answer + "\r"));
       EXPECT_EQ(again.beeps, 1u) << choice << answer;
-      expect_rows(again.final, 1, {kAerialRow1, kAerialRow2});
-      expect_blank_from(again.final, 3);
+      EXPECT_TRUE(rows_from(again.final, 1, {kAerialRow1, kAerialRow2}));
+      EXPECT_TRUE(blank_from(again.final, 3));
     }
     for (const char* answer : {"X", "x"}) {
       EXPECT_EQ(replay(keys(std::string(choice) + answer + "\r")).row(1), kMainMenuTitle);
@@ -394,31 +380,33 @@ const std::string kAerialLengthNote1Row2 = "            SAFETY TIP";
 TEST(AntennaLengthAerials, Kta1LengthAt146Mhz) {
   // Nominal 75 / 146 x 39.37 inches; CF 0.991 + (146 - 81.3) x (-0.00067711).
   const auto r = replay(keys("2\rl\r146\r"));
-  expect_rows(r.last_screen(), 1,
-              {kKta1LengthTitle1, kKta1LengthTitle2, "", "*ENTER FREQUENCY, MHz (80-270 MHz)  146",
-               "", result("** MONOPOLE NOMINAL LENGTH =   ", " 20.22432", " INCHES"),
-               result("** MONOPOLE CORRECTED LENGTH = ", " 19.15629", " INCHES"),
-               result("** LENGTH CORRECTION FACTOR =  ", " .947191"), "", kAerialLengthNote1Row1,
-               kAerialLengthNote1Row2, kAerialNote2, "", kAnotherRun});
-  expect_blank_from(r.last_screen(), 15);
+  EXPECT_TRUE(rows_from(
+      r.last_screen(), 1,
+      {kKta1LengthTitle1, kKta1LengthTitle2, "", "*ENTER FREQUENCY, MHz (80-270 MHz)  146", "",
+       result("** MONOPOLE NOMINAL LENGTH =   ", " 20.22432", " INCHES"),
+       result("** MONOPOLE CORRECTED LENGTH = ", " 19.15629", " INCHES"),
+       result("** LENGTH CORRECTION FACTOR =  ", " .947191"), "", kAerialLengthNote1Row1,
+       kAerialLengthNote1Row2, kAerialNote2, "", kAnotherRun}));
+  EXPECT_TRUE(blank_from(r.last_screen(), 15));
   EXPECT_EQ(r.cursor, (Cursor{14, 22, false}));
 }
 
 TEST(AntennaLengthAerials, Ktb1LengthLayoutAndRepeat) {
   const auto r = replay(keys("3\rL\r450\rY\r"));
-  expect_rows(r.screens.at(r.screens.size() - 2), 1,
-              {"*** COMPUTE CORRECTED RESONANT LENGTH FOR WVB-730 REFERENCE MONOPOLE USING",
-               "    KTB-1 TELESCOPING AERIAL ***", "",
-               "*ENTER FREQUENCY, MHz (144-520 MHz)  450", "",
-               result("** MONOPOLE NOMINAL LENGTH =   ", " 6.561667", " INCHES"),
-               result("** MONOPOLE CORRECTED LENGTH = ", " 5.86613", " INCHES"),
-               result("** LENGTH CORRECTION FACTOR =  ", " .894"), "", kAerialLengthNote1Row1,
-               kAerialLengthNote1Row2, kAerialNote2, "", kAnotherRun});
+  EXPECT_TRUE(
+      rows_from(r.screens.at(r.screens.size() - 2), 1,
+                {"*** COMPUTE CORRECTED RESONANT LENGTH FOR WVB-730 REFERENCE MONOPOLE USING",
+                 "    KTB-1 TELESCOPING AERIAL ***", "", "*ENTER FREQUENCY, MHz (144-520 MHz)  450",
+                 "", result("** MONOPOLE NOMINAL LENGTH =   ", " 6.561667", " INCHES"),
+                 result("** MONOPOLE CORRECTED LENGTH = ", " 5.86613", " INCHES"),
+                 result("** LENGTH CORRECTION FACTOR =  ", " .894"), "", kAerialLengthNote1Row1,
+                 kAerialLengthNote1Row2, kAerialNote2, "", kAnotherRun}));
   // Y shows the title again on a cleared screen.
-  expect_rows(r.final, 1,
-              {"*** COMPUTE CORRECTED RESONANT LENGTH FOR WVB-730 REFERENCE MONOPOLE USING",
-               "    KTB-1 TELESCOPING AERIAL ***", "", "*ENTER FREQUENCY, MHz (144-520 MHz)"});
-  expect_blank_from(r.final, 5);
+  EXPECT_TRUE(
+      rows_from(r.final, 1,
+                {"*** COMPUTE CORRECTED RESONANT LENGTH FOR WVB-730 REFERENCE MONOPOLE USING",
+                 "    KTB-1 TELESCOPING AERIAL ***", "", "*ENTER FREQUENCY, MHz (144-520 MHz)"}));
+  EXPECT_TRUE(blank_from(r.final, 5));
 }
 
 struct LengthCase {
@@ -442,10 +430,10 @@ TEST(AntennaLengthAerials, LengthResults) {
   for (const LengthCase& c : cases) {
     SCOPED_TRACE(c.keys);
     const auto r = replay(keys(c.keys));
-    expect_rows(r.last_screen(), 6,
-                {result("** MONOPOLE NOMINAL LENGTH =   ", c.nominal, " INCHES"),
-                 result("** MONOPOLE CORRECTED LENGTH = ", c.corrected, " INCHES"),
-                 result("** LENGTH CORRECTION FACTOR =  ", c.factor)});
+    EXPECT_TRUE(rows_from(r.last_screen(), 6,
+                          {result("** MONOPOLE NOMINAL LENGTH =   ", c.nominal, " INCHES"),
+                           result("** MONOPOLE CORRECTED LENGTH = ", c.corrected, " INCHES"),
+                           result("** LENGTH CORRECTION FACTOR =  ", c.factor)}));
   }
 }
 
@@ -458,16 +446,16 @@ const std::string kAerialFrequencyNote1Row2 = "            TIP";
 TEST(AntennaLengthAerials, Kta1FrequencyOf20InchesWithThreeNotes) {
   // Nominal 75 / (20 / 39.37) MHz, corrected about 5 per cent lower.
   const auto r = replay(keys("2\rF\r20\r"));
-  expect_rows(r.last_screen(), 1,
-              {"*** COMPUTE RESONANT FREQUENCY FOR WVB-730 REFERENCE MONOPOLE USING KTA-1",
-               "    TELESCOPING AERIAL ***", "", "*ENTER LENGTH, INCHES (9.2-37.0 INCHES)  20", "",
-               result("** NOMINAL RESONANT FREQUENCY =   ", " 147.6375", " MHz"),
-               result("** CORRECTED RESONANT FREQUENCY = ", " 140.4007", " MHz"),
-               result("** FREQUENCY CORRECTION FACTOR =  ", " .9509823"), "",
-               kAerialFrequencyNote1Row1, kAerialFrequencyNote1Row2, kAerialNote2,
-               "** NOTE 3:  SPECIFIED FREQUENCY RANGE FOR KTA-1 AERIAL IS 80-270 MHz", "",
-               kAnotherRun});
-  expect_blank_from(r.last_screen(), 16);
+  EXPECT_TRUE(rows_from(
+      r.last_screen(), 1,
+      {"*** COMPUTE RESONANT FREQUENCY FOR WVB-730 REFERENCE MONOPOLE USING KTA-1",
+       "    TELESCOPING AERIAL ***", "", "*ENTER LENGTH, INCHES (9.2-37.0 INCHES)  20", "",
+       result("** NOMINAL RESONANT FREQUENCY =   ", " 147.6375", " MHz"),
+       result("** CORRECTED RESONANT FREQUENCY = ", " 140.4007", " MHz"),
+       result("** FREQUENCY CORRECTION FACTOR =  ", " .9509823"), "", kAerialFrequencyNote1Row1,
+       kAerialFrequencyNote1Row2, kAerialNote2,
+       "** NOTE 3:  SPECIFIED FREQUENCY RANGE FOR KTA-1 AERIAL IS 80-270 MHz", "", kAnotherRun}));
+  EXPECT_TRUE(blank_from(r.last_screen(), 16));
   // Its repeat question ends in one blank: the answer begins on column 21.
   EXPECT_EQ(r.cursor, (Cursor{15, 21, false}));
 }
@@ -487,15 +475,15 @@ TEST(AntennaLengthAerials, Kta1FrequencyRepeatQuestionHasOneTrailingBlank) {
 
 TEST(AntennaLengthAerials, Ktb1FrequencyLayoutHasNoThirdNote) {
   const auto r = replay(keys("3\rF\r20\r"));
-  expect_rows(r.last_screen(), 1,
-              {"*** COMPUTE RESONANT FREQUENCY FOR WVB-730 REFERENCE MONOPOLE USING KTB-1",
-               "    TELESCOPING AERIAL ***", "", "*ENTER AERIAL LENGTH, INCHES (5-20 INCHES)  20",
-               "", result("** NOMINAL RESONANT FREQUENCY =   ", " 147.6375", " MHz"),
-               result("** CORRECTED RESONANT FREQUENCY = ", " 144.2314", " MHz"),
-               result("** FREQUENCY CORRECTION FACTOR =  ", " .9769294"), "",
-               kAerialFrequencyNote1Row1, kAerialFrequencyNote1Row2, kAerialNote2, "",
-               kAnotherRun});
-  expect_blank_from(r.last_screen(), 15);
+  EXPECT_TRUE(rows_from(
+      r.last_screen(), 1,
+      {"*** COMPUTE RESONANT FREQUENCY FOR WVB-730 REFERENCE MONOPOLE USING KTB-1",
+       "    TELESCOPING AERIAL ***", "", "*ENTER AERIAL LENGTH, INCHES (5-20 INCHES)  20", "",
+       result("** NOMINAL RESONANT FREQUENCY =   ", " 147.6375", " MHz"),
+       result("** CORRECTED RESONANT FREQUENCY = ", " 144.2314", " MHz"),
+       result("** FREQUENCY CORRECTION FACTOR =  ", " .9769294"), "", kAerialFrequencyNote1Row1,
+       kAerialFrequencyNote1Row2, kAerialNote2, "", kAnotherRun}));
+  EXPECT_TRUE(blank_from(r.last_screen(), 15));
   EXPECT_EQ(r.cursor, (Cursor{14, 22, false}));
   const auto y = replay(keys("3\rF\r20\rY\r"));
   EXPECT_EQ(y.row(4), "*ENTER AERIAL LENGTH, INCHES (5-20 INCHES)");
@@ -528,10 +516,10 @@ TEST(AntennaLengthAerials, FrequencyResults) {
   for (const FrequencyCase& c : cases) {
     SCOPED_TRACE(c.keys);
     const auto r = replay(keys(c.keys));
-    expect_rows(r.last_screen(), 6,
-                {result("** NOMINAL RESONANT FREQUENCY =   ", c.nominal, " MHz"),
-                 result("** CORRECTED RESONANT FREQUENCY = ", c.corrected, " MHz"),
-                 result("** FREQUENCY CORRECTION FACTOR =  ", c.factor)});
+    EXPECT_TRUE(rows_from(r.last_screen(), 6,
+                          {result("** NOMINAL RESONANT FREQUENCY =   ", c.nominal, " MHz"),
+                           result("** CORRECTED RESONANT FREQUENCY = ", c.corrected, " MHz"),
+                           result("** FREQUENCY CORRECTION FACTOR =  ", c.factor)}));
   }
 }
 
@@ -575,7 +563,7 @@ TEST(AntennaLengthAerials, RangesIncludeTheirEnds) {
     } else {
       EXPECT_EQ(r.beeps, 1u);
       EXPECT_EQ(r.row(5), trimmed(c.prompt));
-      expect_blank_from(r.final, 6);
+      EXPECT_TRUE(blank_from(r.final, 6));
     }
   }
 }

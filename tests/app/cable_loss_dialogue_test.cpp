@@ -26,6 +26,9 @@ namespace {
 
 using zephira::testing::replay;
 using zephira::testing::Replay;
+using zephira::testing::rows_from;
+using zephira::testing::shows_trap_report;
+using zephira::testing::trap_report;
 
 // From the start to the cable table menu: menu item 17 and Y at the continue question.
 std::string item17(std::string_view keys) {
@@ -40,19 +43,6 @@ std::string added(std::string_view field) {
 }
 std::string total(std::string_view field) {
   return "** TOTAL ATTENUATION IS APPROXIMATELY" + std::string(field) + " dB";
-}
-
-// The rows of the error trap's report, from the blank line that ends the failing row on.
-std::vector<std::string> trap_rows(int line) {
-  return {"** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER",
-          "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS " + std::to_string(line),
-          "** THE ERROR CODE IS 5", "** PRESS <ENTER> TO EXIT TO DOS"};
-}
-
-void expect_rows(const Replay& r, int first_row, const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(r.row(first_row + static_cast<int>(i)), rows[i]) << "row " << first_row + i;
-  }
 }
 
 // The rows that end at row 24 once the screen has scrolled, with row 25 left empty.
@@ -127,13 +117,13 @@ TEST(CableLossDialogue, FirstWorkedExampleAndChangeMenu) {
   EXPECT_EQ(r.screen_row(8, 23), "*ENTER VSWR (>=1)  1.5");
   EXPECT_EQ(r.screen_row(8, 24), "*ENTER FREQUENCY, MHz");
   EXPECT_EQ(r.screen_row(8, 25), "");
-  expect_rows(r, 1,
-              {matched("  4.69"), added("  0.16"), total("  4.85"), "",
-               " 1) CHANGE CABLE TYPE (CURRENTLY MAIN MENU SELECTION <8>)",
-               " 2) CHANGE CABLE LENGTH (CURRENTLY 100  FEET)",
-               " 3) CHANGE VSWR (CURRENTLY 1.5  TO 1)",
-               " 4) CHANGE FREQUENCY (CURRENTLY 100  MHz)", " 5) EXIT TO MAIN MENU", "",
-               "*ENTER <1-5> FROM ABOVE", ""});
+  EXPECT_TRUE(rows_from(
+      r.final, 1,
+      {matched("  4.69"), added("  0.16"), total("  4.85"), "",
+       " 1) CHANGE CABLE TYPE (CURRENTLY MAIN MENU SELECTION <8>)",
+       " 2) CHANGE CABLE LENGTH (CURRENTLY 100  FEET)", " 3) CHANGE VSWR (CURRENTLY 1.5  TO 1)",
+       " 4) CHANGE FREQUENCY (CURRENTLY 100  MHz)", " 5) EXIT TO MAIN MENU", "",
+       "*ENTER <1-5> FROM ABOVE", ""}));
   EXPECT_EQ(r.cursor.row, 11);
   EXPECT_EQ(r.cursor.col, 26);
   EXPECT_EQ(r.beeps, 0u);
@@ -162,7 +152,7 @@ TEST(CableLossDialogue, ResultFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Replay r = replay(item17(c.keys));
-    expect_rows(r, 1, {matched(c.matched), added(c.added), total(c.total), ""});
+    EXPECT_TRUE(rows_from(r.final, 1, {matched(c.matched), added(c.added), total(c.total), ""}));
     EXPECT_EQ(r.row(11), "*ENTER <1-5> FROM ABOVE");
   }
 }
@@ -192,12 +182,12 @@ TEST(CableLossDialogue, UserDefinedCable) {
   expect_bottom_rows(r.screens.at(10), expected);
   EXPECT_EQ(r.screen_row(11, 8), "20) USER DEFINED");  // scrolled by 12 rows
 
-  expect_rows(r, 1,
-              {matched("  9.22"), added("  0.50"), total("  9.72"), "",
-               " 1) CHANGE CABLE TYPE (CURRENTLY MAIN MENU SELECTION <20>)",
-               " 2) CHANGE CABLE LENGTH (CURRENTLY 100  FEET)",
-               " 3) CHANGE VSWR (CURRENTLY 2  TO 1)",
-               " 4) CHANGE FREQUENCY (CURRENTLY 40  MHz)"});
+  EXPECT_TRUE(rows_from(
+      r.final, 1,
+      {matched("  9.22"), added("  0.50"), total("  9.72"), "",
+       " 1) CHANGE CABLE TYPE (CURRENTLY MAIN MENU SELECTION <20>)",
+       " 2) CHANGE CABLE LENGTH (CURRENTLY 100  FEET)", " 3) CHANGE VSWR (CURRENTLY 2  TO 1)",
+       " 4) CHANGE FREQUENCY (CURRENTLY 40  MHz)"}));
 }
 
 TEST(CableLossDialogue, UserDefinedChecks) {
@@ -250,13 +240,13 @@ TEST(CableLossDialogue, ChangeLengthKeepsTheOtherInputs) {
   EXPECT_EQ(r.screen_row(10, 12), "*ENTER DESIRED CABLE LENGTH, FEET");
   EXPECT_EQ(r.screen_row(11, 13), "*ENTER DESIRED CABLE LENGTH, FEET");
   EXPECT_EQ(r.beeps, 1u);
-  expect_rows(r, 1,
-              {matched(" 14.57"), added("  0.51"), total(" 15.09"), "",
-               " 1) CHANGE CABLE TYPE (CURRENTLY MAIN MENU SELECTION <8>)",
-               " 2) CHANGE CABLE LENGTH (CURRENTLY 250  FEET)",
-               " 3) CHANGE VSWR (CURRENTLY 2  TO 1)",
-               " 4) CHANGE FREQUENCY (CURRENTLY 146  MHz)", " 5) EXIT TO MAIN MENU", "",
-               "*ENTER <1-5> FROM ABOVE", ""});
+  EXPECT_TRUE(
+      rows_from(r.final, 1,
+                {matched(" 14.57"), added("  0.51"), total(" 15.09"), "",
+                 " 1) CHANGE CABLE TYPE (CURRENTLY MAIN MENU SELECTION <8>)",
+                 " 2) CHANGE CABLE LENGTH (CURRENTLY 250  FEET)",
+                 " 3) CHANGE VSWR (CURRENTLY 2  TO 1)", " 4) CHANGE FREQUENCY (CURRENTLY 146  MHz)",
+                 " 5) EXIT TO MAIN MENU", "", "*ENTER <1-5> FROM ABOVE", ""}));
 }
 
 TEST(CableLossDialogue, ChangeVswrFrequencyAndCable) {
@@ -286,7 +276,7 @@ TEST(CableLossDialogue, ChangeVswrFrequencyAndCable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Replay r = replay(item17("8\r250\r2\r146\r" + std::string(c.change)));
-    expect_rows(r, 1, c.rows);
+    EXPECT_TRUE(rows_from(r.final, 1, c.rows));
     EXPECT_EQ(r.beeps, 0u);
   }
 }
@@ -304,9 +294,10 @@ TEST(CableLossDialogue, ChangeMenuRefusalsAskAgainBelow) {
   std::string keys = item17("8\r100\r1.5\r100\r6\r0\r01\r");
   const Replay three = replay(keys);
   EXPECT_EQ(three.beeps, 3u);
-  expect_rows(three, 9, {" 5) EXIT TO MAIN MENU", "", "*ENTER <1-5> FROM ABOVE  6",
-                         "*ENTER <1-5> FROM ABOVE  0", "*ENTER <1-5> FROM ABOVE  01",
-                         "*ENTER <1-5> FROM ABOVE", ""});
+  EXPECT_TRUE(rows_from(
+      three.final, 9,
+      {" 5) EXIT TO MAIN MENU", "", "*ENTER <1-5> FROM ABOVE  6", "*ENTER <1-5> FROM ABOVE  0",
+       "*ENTER <1-5> FROM ABOVE  01", "*ENTER <1-5> FROM ABOVE", ""}));
 
   for (int i = 0; i < 12; ++i) keys += "9\r";
   const Replay many = replay(keys);
@@ -335,15 +326,14 @@ TEST(CableLossDialogue, ErrorAt9750WhenTheUserAttenuationRoundsToZero) {
   const auto at = std::find(rows.begin(), rows.end(), "*ENTER FREQUENCY, MHz  40");
   ASSERT_NE(at, rows.end());
   const int row = static_cast<int>(at - rows.begin()) + 1;
-  EXPECT_EQ(r.row(row + 1), "");
-  expect_rows(r, row + 2, trap_rows(9750));
+  EXPECT_TRUE(shows_trap_report(r.final, row + 2, 9750));
 }
 
 TEST(CableLossDialogue, ErrorAt9810WhenTheMatchedAttenuationIsInfinite) {
   // Python: row 16 at 1E+38 MHz over 1E+38 ft passes the 32-bit range.
   const Replay r = replay(item17("16\r1E38\r1.5\r1E38\r"));
-  expect_rows(r, 1, {"** MATCHED CABLE ATTENUATION IS APPROXIMATELY"});
-  expect_rows(r, 2, trap_rows(9810));
+  EXPECT_TRUE(rows_from(r.final, 1, {"** MATCHED CABLE ATTENUATION IS APPROXIMATELY"}));
+  EXPECT_TRUE(rows_from(r.final, 2, trap_report(9810)));
   EXPECT_EQ(r.beeps, 1u);
 }
 
@@ -364,8 +354,10 @@ TEST(CableLossDialogue, ErrorAt9823WhenTheAddedAttenuationIsNotFinite) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Replay r = replay(item17(c.keys));
-    expect_rows(r, 1, {matched(c.matched_field), "** ADDED ATTENUATION DUE TO VSWR IS APPROXIMATELY"});
-    expect_rows(r, 3, trap_rows(9823));
+    EXPECT_TRUE(
+        rows_from(r.final, 1,
+                  {matched(c.matched_field), "** ADDED ATTENUATION DUE TO VSWR IS APPROXIMATELY"}));
+    EXPECT_TRUE(rows_from(r.final, 3, trap_report(9823)));
   }
 }
 

@@ -15,6 +15,8 @@ namespace {
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Replay;
+using zephira::testing::shows_trap_report;
+using zephira::testing::trap_report;
 
 const std::string kToItem = std::string(kToMainMenu) + "22\r";
 const std::string kToBandMenu = kToItem + "y\r";
@@ -298,16 +300,12 @@ TEST(CrystalRepeat, YStartsAtTheTitleAnythingElseLeaves) {
 TEST(CrystalErrors, OverlongBasedFirstIfReachesTheTrap) {
   struct Case {
     std::string keys;
-    std::string line_row;
+    int line;
   };
-  const std::string line_is = "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS ";
   const Case cases[] = {
-      {kToBandMenu + "3\r150\r", line_is + "12915"},
-      {kToBandMenu + "8\r500\r", line_is + "13915"},
-      {kToBandMenu + "5\r250\r", line_is + "14915"},
-      {kToBandMenu + "6\r380\r", line_is + "15915"},
-      {kToBandMenu + "4\r200\r", line_is + "17915"},
-      {kToFormulaCodeMenu + "F\r100\r", line_is + "17385"},
+      {kToBandMenu + "3\r150\r", 12915}, {kToBandMenu + "8\r500\r", 13915},
+      {kToBandMenu + "5\r250\r", 14915}, {kToBandMenu + "6\r380\r", 15915},
+      {kToBandMenu + "4\r200\r", 17915}, {kToFormulaCodeMenu + "F\r100\r", 17385},
   };
   const std::string based_answers[] = {"&H10000000000000000", "&O2000000000000000000000",
                                        "&B1" + std::string(64, '0')};
@@ -316,19 +314,11 @@ TEST(CrystalErrors, OverlongBasedFirstIfReachesTheTrap) {
       const Replay r = replay(c.keys + based + "\r");
       const auto& screen = r.last_screen();
       // The answer may wrap past column 80; the report starts after one blank line.
-      const auto trap = std::find(screen.begin(), screen.end(),
-                                  "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM "
-                                  "CANNOT RECOVER");
-      ASSERT_NE(trap, screen.end()) << c.line_row << " " << based;
-      const std::vector<std::string> expected = {
-          "",
-          "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER",
-          c.line_row,
-          "** THE ERROR CODE IS 6",
-          "** PRESS <ENTER> TO EXIT TO DOS",
-      };
-      EXPECT_EQ(std::vector<std::string>(trap - 1, trap + 4), expected) << based;
-      EXPECT_EQ(r.beeps, 1u) << c.line_row << " " << based;
+      const auto trap = std::find(screen.begin(), screen.end(), trap_report(c.line, 6)[0]);
+      ASSERT_NE(trap, screen.end()) << c.line << " " << based;
+      const int trap_row = static_cast<int>(trap - screen.begin()) + 1;
+      EXPECT_TRUE(shows_trap_report(screen, trap_row, c.line, 6)) << based;
+      EXPECT_EQ(r.beeps, 1u) << c.line << " " << based;
     }
   }
   // The largest 64-bit numbers pass.

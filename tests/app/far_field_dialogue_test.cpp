@@ -14,14 +14,9 @@ namespace {
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Replay;
-
-// Every row of the final page: the rows given from row 1 on, the rest empty.
-void expect_page(const Replay& r, const std::vector<std::string>& rows) {
-  for (int row = 1; row <= 25; ++row) {
-    const std::size_t i = static_cast<std::size_t>(row - 1);
-    EXPECT_EQ(r.row(row), i < rows.size() ? rows[i] : std::string()) << "row " << row;
-  }
-}
+using zephira::testing::rows_from;
+using zephira::testing::shows_trap_report;
+using zephira::testing::whole_page;
 
 std::string keys(std::string_view typed) { return std::string(kToMainMenu) + std::string(typed); }
 
@@ -66,9 +61,7 @@ void expect_tail(const Replay& r, int first, const std::string& distance,
   }
   rows.push_back("");
   rows.push_back(kAnotherRun);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(r.row(first + static_cast<int>(i)), rows[i]) << "row " << first + i;
-  }
+  EXPECT_TRUE(rows_from(r.final, first, rows));
   EXPECT_EQ(r.row(first + static_cast<int>(rows.size())), "");
 }
 
@@ -77,9 +70,10 @@ void expect_tail(const Replay& r, int first, const std::string& distance,
 TEST(FarFieldPathLossDialogue, WorkedValue) {
   // PL = 20 log10(100 pi 1000 / 75) = 72.44177; NW = the 32-bit 1000/3; no caution.
   const Replay r = replay(keys("9\rY\r100\r1000\r"));
-  expect_page(r, {kTitle9, "", kContinue + "Y", "", kFrequency + "100", kDistance + "1000", "",
-                  "** THE FAR-FIELD PATH LOSS IS 72.44177  dB", distance_row(" 333.3333", " 100"),
-                  "", kAnotherRun});
+  EXPECT_TRUE(
+      whole_page(r.final, {kTitle9, "", kContinue + "Y", "", kFrequency + "100", kDistance + "1000",
+                           "", "** THE FAR-FIELD PATH LOSS IS 72.44177  dB",
+                           distance_row(" 333.3333", " 100"), "", kAnotherRun}));
   EXPECT_EQ(r.beeps, 0u);
 }
 
@@ -132,7 +126,7 @@ TEST(FarFieldPathLossDialogue, ChecksAskTheirOwnPromptAgain) {
 TEST(FarFieldPathLossDialogue, ContinueQuestion) {
   // Another answer beeps and shows the title and the question again on a cleared screen.
   const Replay other = replay(keys("9\rYES\r"));
-  expect_page(other, {kTitle9, "", "*CONTINUE? <Y/N>"});
+  EXPECT_TRUE(whole_page(other.final, {kTitle9, "", "*CONTINUE? <Y/N>"}));
   EXPECT_EQ(other.beeps, 1u);
   EXPECT_EQ(replay(keys("9\rn\r")).row(1), "*** MAIN MENU ***");
   EXPECT_EQ(replay(keys("9\rN\r")).row(1), "*** MAIN MENU ***");
@@ -140,9 +134,9 @@ TEST(FarFieldPathLossDialogue, ContinueQuestion) {
 
 TEST(FarFieldPathLossDialogue, RepeatGoesStraightToTheFrequencyPrompt) {
   const Replay y = replay(keys("9\ry\r100\r1000\ry\r300\r1\r"));
-  expect_page(y,
-              {kFrequency + "300", kDistance + "1", "", "** THE FAR-FIELD PATH LOSS IS 21.9842  dB",
-               distance_row(" 1", " 300"), "", kAnotherRun});
+  EXPECT_TRUE(whole_page(y.final, {kFrequency + "300", kDistance + "1", "",
+                                   "** THE FAR-FIELD PATH LOSS IS 21.9842  dB",
+                                   distance_row(" 1", " 300"), "", kAnotherRun}));
   const Replay other = replay(keys("9\ry\r100\r1000\rmaybe\r"));
   EXPECT_EQ(other.row(11), kAnotherRun + "  maybe");
   EXPECT_EQ(other.row(12), kAnotherRun);
@@ -153,10 +147,7 @@ TEST(FarFieldPathLossDialogue, RepeatGoesStraightToTheFrequencyPrompt) {
 TEST(FarFieldPathLossDialogue, ArgumentRoundingToZeroReachesTheErrorTrap) {
   const Replay r = replay(keys("9\ry\r1E-25\r1E-25\r"));
   EXPECT_EQ(r.row(6), kDistance + "1E-25");
-  EXPECT_EQ(r.row(7), "");
-  EXPECT_EQ(r.row(8), "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-  EXPECT_EQ(r.row(9), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 4200");
-  EXPECT_EQ(r.row(10), "** THE ERROR CODE IS 5");
+  EXPECT_TRUE(shows_trap_report(r.final, 8, 4200));
 }
 
 // --- Menu item 10 ---
@@ -169,10 +160,11 @@ std::string run10(const std::string& frequency, const std::string& distance,
 TEST(FarFieldFieldStrengthDialogue, WorkedValue) {
   // E = (100 * 7255.197) * 10^((30 - 72.44177) / 20) = 5477.225 uV/m.
   const Replay r = replay(run10("100", "1000", "1"));
-  expect_page(r, {kTitle10, "", kContinue + "y", "", kFrequency + "100", kDistance10 + "1000",
-                  kPower10 + "30", kTransmitGain + "0", kCableLoss10 + "0", kVswr + "1", "",
-                  "** FAR-FIELD ELECTRIC FIELD STRENGTH IS 5477.225  uV/m",
-                  distance_row(" 333.3333", " 100"), "", kAnotherRun});
+  EXPECT_TRUE(whole_page(
+      r.final, {kTitle10, "", kContinue + "y", "", kFrequency + "100", kDistance10 + "1000",
+                kPower10 + "30", kTransmitGain + "0", kCableLoss10 + "0", kVswr + "1", "",
+                "** FAR-FIELD ELECTRIC FIELD STRENGTH IS 5477.225  uV/m",
+                distance_row(" 333.3333", " 100"), "", kAnotherRun}));
 }
 
 TEST(FarFieldFieldStrengthDialogue, CautionComparesDistanceWithWavelength) {
@@ -214,9 +206,9 @@ TEST(FarFieldFieldStrengthDialogue, ChecksAtTheirBoundaries) {
 }
 
 TEST(FarFieldFieldStrengthDialogue, ContinueAndRepeat) {
-  expect_page(replay(keys("10\rno\r")), {kTitle10, "", "*CONTINUE? <Y/N>"});
+  EXPECT_TRUE(whole_page(replay(keys("10\rno\r")).final, {kTitle10, "", "*CONTINUE? <Y/N>"}));
   const Replay y = replay(run10("100", "1000", "1") + "Y\r");
-  expect_page(y, {"*ENTER FREQUENCY, MHz"});
+  EXPECT_TRUE(whole_page(y.final, {"*ENTER FREQUENCY, MHz"}));
   EXPECT_EQ(y.cursor.col, static_cast<int>(kFrequency.size()) + 1);
   EXPECT_EQ(replay(run10("100", "1000", "1") + "N\r").row(1), "*** MAIN MENU ***");
 }
@@ -224,21 +216,15 @@ TEST(FarFieldFieldStrengthDialogue, ContinueAndRepeat) {
 TEST(FarFieldFieldStrengthDialogue, ErrorsReachTheErrorTrap) {
   struct Case {
     std::string typed;
-    const char* line_row;
+    int line;
   };
   const Case cases[] = {
-      {run10("100", "1000", "40000000"),
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 10270"},
-      {run10("1E-25", "1E-25", "1"),
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 10280"},
+      {run10("100", "1000", "40000000"), 10270},
+      {run10("1E-25", "1E-25", "1"), 10280},
   };
   for (const auto& c : cases) {
     const Replay r = replay(c.typed);
-    EXPECT_EQ(r.row(11), "");
-    EXPECT_EQ(r.row(12),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(13), c.line_row);
-    EXPECT_EQ(r.row(14), "** THE ERROR CODE IS 5");
+    EXPECT_TRUE(shows_trap_report(r.final, 12, c.line));
   }
 }
 
@@ -252,10 +238,11 @@ std::string run11(const std::string& frequency, const std::string& distance,
 TEST(FarFieldSiteAttenuationDialogue, WorkedValue) {
   const Replay r = replay(run11("100", "10", "10\r3\r2\r"));
   // 20 + 40 - 27.55822 - 10 - 3 + 2 = 21.44178; NW the 32-bit 10/3.
-  expect_page(r, {kTitle11, "", kContinue + "y", "", kFrequency + "100", kDistance + "10",
-                  kTransmitGain + "10", kReceiveGain + "3", kCableLoss11 + "2", "",
-                  "** THE FAR-FIELD SITE ATTENUATION IS 21.44178  dB",
-                  distance_row(" 3.333333", " 100"), "", kAnotherRun});
+  EXPECT_TRUE(
+      whole_page(r.final, {kTitle11, "", kContinue + "y", "", kFrequency + "100", kDistance + "10",
+                           kTransmitGain + "10", kReceiveGain + "3", kCableLoss11 + "2", "",
+                           "** THE FAR-FIELD SITE ATTENUATION IS 21.44178  dB",
+                           distance_row(" 3.333333", " 100"), "", kAnotherRun}));
 }
 
 TEST(FarFieldSiteAttenuationDialogue, DiffersFromThePathLossOfTheSamePathInTheLastDigit) {
@@ -305,11 +292,11 @@ TEST(FarFieldSiteAttenuationDialogue, ChecksAtTheirBoundaries) {
 
 TEST(FarFieldSiteAttenuationDialogue, RepeatGoesStraightToTheFrequencyPrompt) {
   const Replay y = replay(run11("100", "10", "10\r3\r2\r") + "y\r");
-  expect_page(y, {"*ENTER FREQUENCY, MHz"});
+  EXPECT_TRUE(whole_page(y.final, {"*ENTER FREQUENCY, MHz"}));
   EXPECT_EQ(y.cursor.row, 1);
   EXPECT_EQ(y.cursor.col, static_cast<int>(kFrequency.size()) + 1);
   const Replay other = replay(keys("11\r\r"));
-  expect_page(other, {kTitle11, "", "*CONTINUE? <Y/N>"});
+  EXPECT_TRUE(whole_page(other.final, {kTitle11, "", "*CONTINUE? <Y/N>"}));
   EXPECT_EQ(other.beeps, 1u);
 }
 

@@ -14,14 +14,8 @@ namespace {
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
 using zephira::testing::Replay;
-
-// Every row of the final page: the rows given from row 1 on, the rest empty.
-void expect_page(const Replay& r, const std::vector<std::string>& rows) {
-  for (int row = 1; row <= 25; ++row) {
-    const std::size_t i = static_cast<std::size_t>(row - 1);
-    EXPECT_EQ(r.row(row), i < rows.size() ? rows[i] : std::string()) << "row " << row;
-  }
-}
+using zephira::testing::shows_trap_report;
+using zephira::testing::whole_page;
 
 // A prompt still waiting for its answer, as a row shows it (trailing blanks removed).
 std::string waiting(const std::string& prompt) {
@@ -56,7 +50,7 @@ const std::string kAnotherRun = "*ANOTHER RUN? <Y/N>";
 TEST(FieldStrengthQuestion, EightyOneCharactersWrapAndTheAnswerFollowsOnTheNextRow) {
   // The question's third trailing blank stands on column 1 of row 2.
   const Replay r = replay(keys("6\rFIEL"));
-  expect_page(r, {kQuestion6, " FIEL"});
+  EXPECT_TRUE(whole_page(r.final, {kQuestion6, " FIEL"}));
   EXPECT_EQ(r.cursor.row, 2);
   EXPECT_EQ(r.cursor.col, 6);
 }
@@ -64,7 +58,7 @@ TEST(FieldStrengthQuestion, EightyOneCharactersWrapAndTheAnswerFollowsOnTheNextR
 TEST(FieldStrengthQuestion, OtherAnswersBeepAndAskAgainOnAClearedScreen) {
   for (const char* answer : {"FIELD", "", " F", "FF"}) {
     const Replay r = replay(keys("6\r" + std::string(answer) + "\r"));
-    expect_page(r, {kQuestion6});
+    EXPECT_TRUE(whole_page(r.final, {kQuestion6}));
     EXPECT_EQ(r.beeps, 1u) << '"' << answer << '"';
   }
 }
@@ -81,17 +75,11 @@ TEST(FieldStrengthQuestion, LettersLeadToTheirDirectionsAndXToTheMainMenu) {
 TEST(PowerToFieldStrengthDialogue, MatchedAntenna) {
   // E = 10^(-50/20) * 100 * 7255.197 = 2294.2947.
   const Replay r = replay(keys("6\rF\r-50\r100\r0\r0\r1\r"));
-  expect_page(r, {kTitleF, "",
-                  kPowerPrompt + "-50",
-                  kFrequencyPrompt + "100",
-                  kGainPrompt + "0",
-                  kLossPrompt + "0",
-                  kVswrPrompt + "1",
-                  "",
-                  "** AN INCIDENT ELECTRIC FIELD STRENGTH OF 2294.295  uV/m IS REQUIRED TO PRODUCE",
-                  "   A POWER OUTPUT OF -50  dBm FROM THE RECEIVE ANTENNA",
-                  "",
-                  kAnotherRun});
+  EXPECT_TRUE(whole_page(
+      r.final, {kTitleF, "", kPowerPrompt + "-50", kFrequencyPrompt + "100", kGainPrompt + "0",
+                kLossPrompt + "0", kVswrPrompt + "1", "",
+                "** AN INCIDENT ELECTRIC FIELD STRENGTH OF 2294.295  uV/m IS REQUIRED TO PRODUCE",
+                "   A POWER OUTPUT OF -50  dBm FROM THE RECEIVE ANTENNA", "", kAnotherRun}));
   EXPECT_EQ(r.beeps, 0u);
 }
 
@@ -116,20 +104,12 @@ TEST(PowerToFieldStrengthDialogue, ChecksAtTheirBoundaries) {
   // A frequency of 0, a cable loss of -0.01 and a VSWR of 0.99 are refused; a cable loss of
   // 0 and a VSWR of 1 are accepted. Each refusal asks again on the next row.
   const Replay r = replay(keys("6\rF\r-50\r0\r100\r0\r-0.01\r0\r0.99\r1\r"));
-  expect_page(r, {kTitleF, "",
-                  kPowerPrompt + "-50",
-                  kFrequencyPrompt + "0",
-                  kFrequencyPrompt + "100",
-                  kGainPrompt + "0",
-                  kLossPrompt + "-0.01",
-                  kLossPrompt + "0",
-                  kVswrPrompt + "0.99",
-                  kVswrPrompt + "1",
-                  "",
-                  "** AN INCIDENT ELECTRIC FIELD STRENGTH OF 2294.295  uV/m IS REQUIRED TO PRODUCE",
-                  "   A POWER OUTPUT OF -50  dBm FROM THE RECEIVE ANTENNA",
-                  "",
-                  kAnotherRun});
+  EXPECT_TRUE(whole_page(
+      r.final, {kTitleF, "", kPowerPrompt + "-50", kFrequencyPrompt + "0", kFrequencyPrompt + "100",
+                kGainPrompt + "0", kLossPrompt + "-0.01", kLossPrompt + "0", kVswrPrompt + "0.99",
+                kVswrPrompt + "1", "",
+                "** AN INCIDENT ELECTRIC FIELD STRENGTH OF 2294.295  uV/m IS REQUIRED TO PRODUCE",
+                "   A POWER OUTPUT OF -50  dBm FROM THE RECEIVE ANTENNA", "", kAnotherRun}));
   EXPECT_EQ(r.beeps, 3u);
 }
 
@@ -141,7 +121,7 @@ TEST(PowerToFieldStrengthDialogue, RepeatQuestion) {
   EXPECT_EQ(again.row(13), kAnotherRun);
   EXPECT_EQ(again.beeps, 1u);
   const Replay y = replay(keys("6\rF\r-50\r100\r0\r0\r1\ry\r"));
-  expect_page(y, {kTitleF, "", waiting(kPowerPrompt)});
+  EXPECT_TRUE(whole_page(y.final, {kTitleF, "", waiting(kPowerPrompt)}));
   expect_cursor_after(y, 3, kPowerPrompt);
   EXPECT_EQ(replay(keys("6\rF\r-50\r100\r0\r0\r1\rn\r")).row(1), "*** MAIN MENU ***");
 }
@@ -151,17 +131,11 @@ TEST(PowerToFieldStrengthDialogue, RepeatQuestion) {
 TEST(FieldStrengthToPowerDialogue, MatchedAntenna) {
   // P = 20 log10(1000 / (100 * 7255.197)) = -57.21299; its unit opens the second row.
   const Replay r = replay(keys("6\rP\r1000\r100\r0\r0\r1\r"));
-  expect_page(r, {kTitleP, "",
-                  kFieldPrompt + "1000",
-                  kFrequencyPrompt + "100",
-                  kGainPrompt + "0",
-                  kLossPrompt + "0",
-                  kVswrPrompt + "1",
-                  "",
-                  "** AN INCIDENT ELECTRIC FIELD STRENTGH OF 1000  uV/m RESULTS IN A -57.21299",
-                  "   dBm RECEIVE ANTENNA POWER OUTPUT",
-                  "",
-                  kAnotherRun});
+  EXPECT_TRUE(whole_page(
+      r.final, {kTitleP, "", kFieldPrompt + "1000", kFrequencyPrompt + "100", kGainPrompt + "0",
+                kLossPrompt + "0", kVswrPrompt + "1", "",
+                "** AN INCIDENT ELECTRIC FIELD STRENTGH OF 1000  uV/m RESULTS IN A -57.21299",
+                "   dBm RECEIVE ANTENNA POWER OUTPUT", "", kAnotherRun}));
 }
 
 TEST(FieldStrengthToPowerDialogue, TheFieldStrengthShownForMinus50DbmGivesMinus50Back) {
@@ -195,15 +169,15 @@ TEST(FieldStrengthToPowerDialogue, ALongFieldStrengthPushesThePowerToTheNextRow)
 
 TEST(FieldStrengthToPowerDialogue, FieldStrengthOfZeroIsRefused) {
   const Replay r = replay(keys("6\rP\r0\r-1\r1000\r"));
-  expect_page(r, {kTitleP, "", kFieldPrompt + "0", kFieldPrompt + "-1", kFieldPrompt + "1000",
-                  waiting(kFrequencyPrompt)});
+  EXPECT_TRUE(whole_page(r.final, {kTitleP, "", kFieldPrompt + "0", kFieldPrompt + "-1",
+                                   kFieldPrompt + "1000", waiting(kFrequencyPrompt)}));
   expect_cursor_after(r, 6, kFrequencyPrompt);
   EXPECT_EQ(r.beeps, 2u);
 }
 
 TEST(FieldStrengthToPowerDialogue, RepeatYShowsTheTitleAgain) {
   const Replay r = replay(keys("6\rP\r1000\r100\r0\r0\r1\rY\r"));
-  expect_page(r, {kTitleP, "", waiting(kFieldPrompt)});
+  EXPECT_TRUE(whole_page(r.final, {kTitleP, "", waiting(kFieldPrompt)}));
   expect_cursor_after(r, 3, kFieldPrompt);
 }
 
@@ -212,23 +186,16 @@ TEST(FieldStrengthToPowerDialogue, RepeatYShowsTheTitleAgain) {
 TEST(FieldStrengthErrors, HugeVswrReachesTheErrorTrapAtTheMismatchLoss) {
   struct Case {
     const char* typed;
-    const char* line_row;
+    int line;
   };
   const Case cases[] = {
-      {"6\rF\r-50\r100\r0\r0\r40000000\r",
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 3700"},
-      {"6\rP\r1000\r100\r0\r0\r40000000\r",
-       "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 3960"},
+      {"6\rF\r-50\r100\r0\r0\r40000000\r", 3700},
+      {"6\rP\r1000\r100\r0\r0\r40000000\r", 3960},
   };
   for (const auto& c : cases) {
     const Replay r = replay(keys(c.typed));
     EXPECT_EQ(r.row(7), kVswrPrompt + "40000000");
-    EXPECT_EQ(r.row(8), "");
-    EXPECT_EQ(r.row(9),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(10), c.line_row);
-    EXPECT_EQ(r.row(11), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.row(12), "** PRESS <ENTER> TO EXIT TO DOS");
+    EXPECT_TRUE(shows_trap_report(r.final, 9, c.line));
     EXPECT_EQ(r.beeps, 1u);
   }
 }
@@ -242,7 +209,7 @@ TEST(UvmDbuvmQuestion, AnswersAndTheirTargets) {
   EXPECT_EQ(replay(keys("7\rU\r")).row(1), "*** CONVERT dBuV/m TO uV/m ***");
   EXPECT_EQ(replay(keys("7\rX\r")).row(1), "*** MAIN MENU ***");
   const Replay other = replay(keys("7\rDB\r"));
-  expect_page(other, {kQuestion7});
+  EXPECT_TRUE(whole_page(other.final, {kQuestion7}));
   EXPECT_EQ(other.beeps, 1u);
 }
 
@@ -259,9 +226,9 @@ TEST(UvmToDbuvmDialogue, WorkedValues) {
   };
   for (const auto& c : cases) {
     const Replay r = replay(keys("7\rD\r" + std::string(c.typed) + "\r"));
-    expect_page(r, {"*** CONVERT uV/m TO dbuV/m ***", "",
-                    "*ENTER FIELD STRENGTH, uV/m  " + std::string(c.typed), "", c.result, "",
-                    kAnotherRun});
+    EXPECT_TRUE(whole_page(r.final, {"*** CONVERT uV/m TO dbuV/m ***", "",
+                                     "*ENTER FIELD STRENGTH, uV/m  " + std::string(c.typed), "",
+                                     c.result, "", kAnotherRun}));
   }
 }
 
@@ -288,16 +255,17 @@ TEST(DbuvmToUvmDialogue, WorkedValuesAndLimits) {
   };
   for (const auto& c : cases) {
     const Replay r = replay(keys("7\rU\r" + std::string(c.typed) + "\r"));
-    expect_page(r, {"*** CONVERT dBuV/m TO uV/m ***", "",
-                    "*ENTER FIELD STRENGTH, dBuV/m  " + std::string(c.typed), "", c.result, "",
-                    kAnotherRun});
+    EXPECT_TRUE(whole_page(r.final, {"*** CONVERT dBuV/m TO uV/m ***", "",
+                                     "*ENTER FIELD STRENGTH, dBuV/m  " + std::string(c.typed), "",
+                                     c.result, "", kAnotherRun}));
     EXPECT_EQ(r.beeps, 0u);
   }
 }
 
 TEST(DbuvmToUvmDialogue, RepeatYShowsTheTitleAgain) {
   const Replay r = replay(keys("7\rU\r60\ry\r"));
-  expect_page(r, {"*** CONVERT dBuV/m TO uV/m ***", "", "*ENTER FIELD STRENGTH, dBuV/m"});
+  EXPECT_TRUE(
+      whole_page(r.final, {"*** CONVERT dBuV/m TO uV/m ***", "", "*ENTER FIELD STRENGTH, dBuV/m"}));
   expect_cursor_after(r, 3, "*ENTER FIELD STRENGTH, dBuV/m  ");
 }
 

@@ -10,13 +10,10 @@
 
 namespace {
 
-using zephira::testing::kToMainMenu;
+using zephira::testing::answered;
 using zephira::testing::Replay;
-using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
 using zephira::testing::top_rows;
-
-Replay run(const std::string& keys) { return replay_from_menu(keys); }
 
 constexpr const char* kSnrTitle1 =
     "*** CONVERT BEARING SIGNAL-TO-NOISE RATIO (BEARING-TO-NOISE RATIO) INTO EQUI-";
@@ -26,10 +23,6 @@ constexpr const char* kJitterTitle1 =
 constexpr const char* kJitterTitle2 = "    (BEARING-TO-NOISE RATIO) ***";
 constexpr const char* kSnrPrompt = "*ENTER BEARING SIGNAL-TO-NOISE RATIO (dB)";
 constexpr const char* kJitterPrompt = "*ENTER RMS BEARING JITTER (DEGREES)";
-
-std::string answered(const char* prompt, const std::string& answer) {
-  return answer.empty() ? prompt : std::string(prompt) + "  " + answer;
-}
 
 // A result line that passes column 80 moves only its last piece to the next row, which
 // `second` shows (empty when the line takes one row).
@@ -52,7 +45,7 @@ TEST(BearingJitterDialogue, SnrToJitter) {
        " DEGREES RMS BEARING JITTER"},
   };
   for (const Case& c : cases) {
-    const Replay r = run("20\rJ\r" + c.input + "\r");
+    const Replay r = replay_from_menu("20\rJ\r" + c.input + "\r");
     std::vector<std::string> expected = {kSnrTitle1, kSnrTitle2, "", answered(kSnrPrompt, c.input),
                                          "", c.result};
     if (*c.second != '\0') expected.emplace_back(c.second);
@@ -73,7 +66,7 @@ TEST(BearingJitterDialogue, JitterToSnr) {
        "** 89.99999  DEGREES RMS BEARING JITTER =-136.6828  dB BEARING-TO-NOISE RATIO", ""},
   };
   for (const Case& c : cases) {
-    const Replay r = run("20\rs\r" + c.input + "\r");
+    const Replay r = replay_from_menu("20\rs\r" + c.input + "\r");
     EXPECT_EQ(top_rows(r, 9),
               (std::vector<std::string>{kJitterTitle1, kJitterTitle2, "",
                                         answered(kJitterPrompt, c.input), "", c.result, "",
@@ -83,7 +76,7 @@ TEST(BearingJitterDialogue, JitterToSnr) {
 }
 
 TEST(BearingJitterDialogue, RefusedJitterClearsTheScreen) {
-  const Replay r = run("20\rS\r0\r-5\r90\r100\r1\r");
+  const Replay r = replay_from_menu("20\rS\r0\r-5\r90\r100\r1\r");
   EXPECT_EQ(r.beeps, 4u);
   EXPECT_EQ(top_rows(r, 7),
             (std::vector<std::string>{kJitterTitle1, kJitterTitle2, "",
@@ -92,30 +85,30 @@ TEST(BearingJitterDialogue, RefusedJitterClearsTheScreen) {
                                       "BEARING-TO-NOISE RATIO",
                                       ""}));
   // Each refusal showed the title again over an otherwise empty screen.
-  const Replay refused = run("20\rS\r90\r");
+  const Replay refused = replay_from_menu("20\rS\r90\r");
   EXPECT_EQ(top_rows(refused, 5), (std::vector<std::string>{kJitterTitle1, kJitterTitle2, "",
                                                            kJitterPrompt, ""}));
 }
 
 TEST(BearingJitterDialogue, LetteredAndRepeatQuestions) {
-  const Replay refused = run("20\rJS\r\r");
+  const Replay refused = replay_from_menu("20\rJS\r\r");
   EXPECT_EQ(refused.beeps, 2u);
   EXPECT_EQ(top_rows(refused, 2), (std::vector<std::string>{
                                       "*FIND BEARING JITTER OR BEARING SIGNAL-TO-NOISE RATIO? "
                                       "<J/S/eXit>",
                                       ""}));
   EXPECT_EQ(refused.cursor, (zephira::console::Cursor{1, 68, false}));  // after two blanks
-  EXPECT_EQ(run("20\rx\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("20\rx\r").row(1), "*** MAIN MENU ***");
 
-  const Replay again = run("20\rj\r20\rNO\rY\r");
+  const Replay again = replay_from_menu("20\rj\r20\rNO\rY\r");
   EXPECT_EQ(again.beeps, 1u);
   EXPECT_EQ(again.screen_row(again.screens.size() - 1, 9), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(top_rows(again, 5),
             (std::vector<std::string>{kSnrTitle1, kSnrTitle2, "", kSnrPrompt, ""}));
-  const Replay again_jitter = run("20\rS\r1\ry\r");
+  const Replay again_jitter = replay_from_menu("20\rS\r1\ry\r");
   EXPECT_EQ(again_jitter.row(1), kJitterTitle1);
   EXPECT_EQ(again_jitter.row(4), kJitterPrompt);
-  EXPECT_EQ(run("20\rS\r1\rN\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("20\rS\r1\rN\r").row(1), "*** MAIN MENU ***");
 }
 
 constexpr const char* kPhaseTitle = "*** CONVERT PHASE DEVIATION TO FREQUENCY DEVIATION ***";
@@ -149,7 +142,7 @@ TEST(DeviationDialogue, PhaseToFrequency) {
         "   FOR A MODULATION FREQUENCY OF 1E+30 Hz"}},
   };
   for (const DeviationCase& c : cases) {
-    const Replay r = run("21\rF\r" + c.deviation + "\r" + c.modulation + "\r");
+    const Replay r = replay_from_menu("21\rF\r" + c.deviation + "\r" + c.modulation + "\r");
     std::vector<std::string> expected = {kPhaseTitle, "", answered(kPhasePrompt, c.deviation),
                                          answered(kModulationPrompt, c.modulation), ""};
     expected.insert(expected.end(), c.result.begin(), c.result.end());
@@ -173,7 +166,7 @@ TEST(DeviationDialogue, FrequencyToPhase) {
         "   FOR A MODULATION FREQUENCY OF 1000  Hz"}},
   };
   for (const DeviationCase& c : cases) {
-    const Replay r = run("21\rp\r" + c.deviation + "\r" + c.modulation + "\r");
+    const Replay r = replay_from_menu("21\rp\r" + c.deviation + "\r" + c.modulation + "\r");
     std::vector<std::string> expected = {kFrequencyTitle, "",
                                          answered(kDeviationPrompt, c.deviation),
                                          answered(kModulationPrompt, c.modulation), ""};
@@ -184,14 +177,14 @@ TEST(DeviationDialogue, FrequencyToPhase) {
 }
 
 TEST(DeviationDialogue, RefusedValuesAskTheirOwnPromptAgain) {
-  const Replay phase = run("21\rF\r0\r-1\r1\r\r1000\r");
+  const Replay phase = replay_from_menu("21\rF\r0\r-1\r1\r\r1000\r");
   EXPECT_EQ(phase.beeps, 3u);
   EXPECT_EQ(top_rows(phase, 8),
             (std::vector<std::string>{kPhaseTitle, "", answered(kPhasePrompt, "0"),
                                       answered(kPhasePrompt, "-1"), answered(kPhasePrompt, "1"),
                                       kModulationPrompt, answered(kModulationPrompt, "1000"),
                                       ""}));
-  const Replay frequency = run("21\rP\r-1000\r1000\r0\r1000\r");
+  const Replay frequency = replay_from_menu("21\rP\r-1000\r1000\r0\r1000\r");
   EXPECT_EQ(frequency.beeps, 2u);
   EXPECT_EQ(top_rows(frequency, 7),
             (std::vector<std::string>{kFrequencyTitle, "", answered(kDeviationPrompt, "-1000"),
@@ -201,23 +194,23 @@ TEST(DeviationDialogue, RefusedValuesAskTheirOwnPromptAgain) {
 }
 
 TEST(DeviationDialogue, LetteredAndRepeatQuestions) {
-  const Replay refused = run("21\rD\r");
+  const Replay refused = replay_from_menu("21\rD\r");
   EXPECT_EQ(refused.beeps, 1u);
   EXPECT_EQ(top_rows(refused, 2), (std::vector<std::string>{
                                       "*FIND FREQUENCY DEVIATION OR PHASE DEVIATION? <F/P/eXit>",
                                       ""}));
   EXPECT_EQ(refused.cursor, (zephira::console::Cursor{1, 59, false}));  // after two blanks
-  EXPECT_EQ(run("21\rX\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("21\rX\r").row(1), "*** MAIN MENU ***");
 
-  const Replay again = run("21\rP\r1000\r1000\r \rY\r");
+  const Replay again = replay_from_menu("21\rP\r1000\r1000\r \rY\r");
   EXPECT_EQ(again.beeps, 1u);
   EXPECT_EQ(again.screen_row(again.screens.size() - 1, 10), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(top_rows(again, 4),
             (std::vector<std::string>{kFrequencyTitle, "", kDeviationPrompt, ""}));
-  const Replay again_phase = run("21\rf\r1\r1000\ry\r");
+  const Replay again_phase = replay_from_menu("21\rf\r1\r1000\ry\r");
   EXPECT_EQ(again_phase.row(1), kPhaseTitle);
   EXPECT_EQ(again_phase.row(3), kPhasePrompt);
-  EXPECT_EQ(run("21\rF\r1\r1000\rn\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("21\rF\r1\r1000\rn\r").row(1), "*** MAIN MENU ***");
 }
 
 }  // namespace

@@ -10,15 +10,10 @@
 
 namespace {
 
-using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
-using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
 using zephira::testing::top_rows;
 
-Replay run(const std::string& keys) { return replay_from_menu(keys); }
-
-// Rows 1 to `count` of the final page.
 struct ResultCase {
   const char* keys;    // menu answer, letter and the one number
   const char* prompt;  // row 3 as answered
@@ -37,7 +32,7 @@ TEST(OctavesDecadesDialogue, RatioToOctavesAndDecades) {
       {"19\rD\r1\r", "*ENTER RATIO  1", "** A RATIO OF 1  IS EQUAL TO 0  DECADE(S)"},
   };
   for (const ResultCase& c : cases) {
-    const Replay r = run(c.keys);
+    const Replay r = replay_from_menu(c.keys);
     const bool octaves = std::string(c.keys).starts_with("18");
     EXPECT_EQ(top_rows(r, 8),
               (std::vector<std::string>{octaves ? "*** CONVERT RATIO TO OCTAVES ***"
@@ -65,7 +60,7 @@ TEST(OctavesDecadesDialogue, OctavesAndDecadesToRatio) {
        "** 38.5  DECADE(S) EQUALS A RATIO OF 3.162278E+38"},
   };
   for (const ResultCase& c : cases) {
-    const Replay r = run(c.keys);
+    const Replay r = replay_from_menu(c.keys);
     const bool octaves = std::string(c.keys).starts_with("18");
     EXPECT_EQ(top_rows(r, 8),
               (std::vector<std::string>{octaves ? "*** CONVERT OCTAVES TO RATIO ***"
@@ -78,7 +73,7 @@ TEST(OctavesDecadesDialogue, OctavesAndDecadesToRatio) {
 
 TEST(OctavesDecadesDialogue, RatioBelowOneAsksAgainBelow) {
   for (const char* item : {"18\rO\r", "19\rD\r"}) {
-    const Replay r = run(std::string(item) + "0.5\r\r1\r");
+    const Replay r = replay_from_menu(std::string(item) + "0.5\r\r1\r");
     EXPECT_EQ(r.row(3), "*ENTER RATIO  0.5");
     EXPECT_EQ(r.row(4), "*ENTER RATIO");  // Enter alone reads 0
     EXPECT_EQ(r.row(5), "*ENTER RATIO  1");
@@ -88,7 +83,7 @@ TEST(OctavesDecadesDialogue, RatioBelowOneAsksAgainBelow) {
 }
 
 TEST(OctavesDecadesDialogue, RefusedOctavesClearTheScreen) {
-  const Replay r = run("18\rR\r0\r-1\r3\r");
+  const Replay r = replay_from_menu("18\rR\r0\r-1\r3\r");
   EXPECT_EQ(r.beeps, 2u);
   EXPECT_EQ(top_rows(r, 8),
             (std::vector<std::string>{"*** CONVERT OCTAVES TO RATIO ***", "",
@@ -103,7 +98,7 @@ TEST(OctavesDecadesDialogue, RefusedOctavesClearTheScreen) {
 }
 
 TEST(OctavesDecadesDialogue, RefusedDecadesAskTheirOwnPromptAgain) {
-  const Replay r = run("19\rR\r0\r-1\r2\r");
+  const Replay r = replay_from_menu("19\rR\r0\r-1\r2\r");
   EXPECT_EQ(r.beeps, 2u);
   EXPECT_EQ(top_rows(r, 10),
             (std::vector<std::string>{"*** CONVERT DECADES TO RATIO ***", "",
@@ -116,7 +111,7 @@ TEST(OctavesDecadesDialogue, RefusedDecadesAskTheirOwnPromptAgain) {
 TEST(OctavesDecadesDialogue, LetteredQuestionTakesExactLetters) {
   // A blank before the letter, a word and Enter alone each beep and clear the screen.
   for (const char* item : {"18\r", "19\r"}) {
-    const Replay r = run(std::string(item) + " R\rRATIO\r\r");
+    const Replay r = replay_from_menu(std::string(item) + " R\rRATIO\r\r");
     EXPECT_EQ(r.beeps, 3u);
     EXPECT_EQ(r.row(2), "");
     EXPECT_EQ(r.row(1), std::string(item) == "18\r" ? "*FIND RATIO OR OCTAVES? <R/O/eXit>"
@@ -125,13 +120,13 @@ TEST(OctavesDecadesDialogue, LetteredQuestionTakesExactLetters) {
     EXPECT_EQ(r.cursor, (zephira::console::Cursor{1, 37, false}));
   }
   // The letter of the other item is not accepted.
-  EXPECT_EQ(run("18\rD\r").beeps, 1u);
-  EXPECT_EQ(run("19\rO\r").beeps, 1u);
+  EXPECT_EQ(replay_from_menu("18\rD\r").beeps, 1u);
+  EXPECT_EQ(replay_from_menu("19\rO\r").beeps, 1u);
 }
 
 TEST(OctavesDecadesDialogue, ExitAndNoReturnToTheMainMenu) {
   for (const char* keys : {"18\rX\r", "19\rx\r", "18\rO\r2\rN\r", "19\rR\r2\rn\r"}) {
-    const Replay r = run(keys);
+    const Replay r = replay_from_menu(keys);
     EXPECT_EQ(r.row(1), "*** MAIN MENU ***") << keys;
     EXPECT_EQ(r.beeps, 0u) << keys;
   }
@@ -140,15 +135,15 @@ TEST(OctavesDecadesDialogue, ExitAndNoReturnToTheMainMenu) {
 TEST(OctavesDecadesDialogue, RepeatQuestion) {
   // Another answer beeps and asks again on the next row; Y clears the screen and shows
   // the same direction's title.
-  const Replay asked = run("19\rD\r10\rQ\r");
+  const Replay asked = replay_from_menu("19\rD\r10\rQ\r");
   EXPECT_EQ(asked.row(7), "*ANOTHER RUN? <Y/N>  Q");
   EXPECT_EQ(asked.row(8), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(asked.beeps, 1u);
 
-  const Replay again = run("18\rR\r3\rY\r");
+  const Replay again = replay_from_menu("18\rR\r3\rY\r");
   EXPECT_EQ(top_rows(again, 4), (std::vector<std::string>{"*** CONVERT OCTAVES TO RATIO ***",
                                                           "", "*ENTER OCTAVES", ""}));
-  const Replay again_ratio = run("19\rD\r10\ry\r");
+  const Replay again_ratio = replay_from_menu("19\rD\r10\ry\r");
   EXPECT_EQ(top_rows(again_ratio, 4), (std::vector<std::string>{
                                           "*** CONVERT RATIO TO DECADES ***", "",
                                           "*ENTER RATIO", ""}));

@@ -11,9 +11,10 @@
 namespace {
 
 using zephira::console::Cursor;
-using zephira::console::EndReason;
+using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
+using zephira::testing::shows_trap_report;
 
 std::string keys(std::string_view item_and_answers) {
   return std::string(kToMainMenu) + std::string(item_and_answers);
@@ -151,17 +152,9 @@ TEST(MicrovoltsToDbmDialogue, TinyVoltageEndsInTheErrorTrap) {
   const auto r = replay(keys("1\rD\r1e-20\r50\r\r"));
   EXPECT_EQ(r.row(3), "*ENTER VOLTAGE, MICROVOLTS  1e-20");
   EXPECT_EQ(r.row(4), "*ENTER IMPEDANCE, OHMS  50");
-  EXPECT_EQ(r.row(5), "");
-  EXPECT_EQ(r.row(6),
-            "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-  EXPECT_EQ(r.row(7), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 1960");
-  EXPECT_EQ(r.row(8), "** THE ERROR CODE IS 5");
-  EXPECT_EQ(r.row(9), "** PRESS <ENTER> TO EXIT TO DOS");
+  EXPECT_TRUE(shows_trap_report(r.final, 6, 1960));
   EXPECT_EQ(r.row(10), "");
-  EXPECT_EQ(r.beeps, 1u);
-  EXPECT_EQ(r.end, EndReason::Exit);
-  EXPECT_EQ(r.fg, 7);
-  EXPECT_EQ(r.bg, 0);
+  EXPECT_TRUE(ended_by_trap(r));
 }
 
 TEST(DbmToMilliwattsDialogue, ResultLines) {

@@ -11,9 +11,10 @@
 namespace {
 
 using zephira::console::Cursor;
-using zephira::console::EndReason;
+using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
+using zephira::testing::shows_trap_report;
 
 std::string keys(std::string_view item_and_answers) {
   return std::string(kToMainMenu) + std::string(item_and_answers);
@@ -88,16 +89,8 @@ TEST(VswrToMismatchLossDialogue, ResultLines) {
 TEST(VswrToMismatchLossDialogue, VswrWhoseCoefficientIsOneEndsInTheErrorTrap) {
   const auto r = replay(keys("4\rM\r16777220\r\r"));
   EXPECT_EQ(r.row(3), "*ENTER VSWR  16777220");
-  EXPECT_EQ(r.row(4), "");
-  EXPECT_EQ(r.row(5),
-            "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-  EXPECT_EQ(r.row(6), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 3000");
-  EXPECT_EQ(r.row(7), "** THE ERROR CODE IS 5");
-  EXPECT_EQ(r.row(8), "** PRESS <ENTER> TO EXIT TO DOS");
-  EXPECT_EQ(r.beeps, 1u);
-  EXPECT_EQ(r.end, EndReason::Exit);
-  EXPECT_EQ(r.fg, 7);
-  EXPECT_EQ(r.bg, 0);
+  EXPECT_TRUE(shows_trap_report(r.final, 5, 3000));
+  EXPECT_TRUE(ended_by_trap(r));
 }
 
 TEST(MismatchLossToVswrDialogue, ResultLines) {

@@ -9,13 +9,11 @@
 
 namespace {
 
-using zephira::testing::kToMainMenu;
+using zephira::testing::ended_by_trap;
 using zephira::testing::Replay;
-using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
+using zephira::testing::shows_trap_report;
 using zephira::testing::top_rows;
-
-Replay run(const std::string& keys) { return replay_from_menu(keys); }
 
 constexpr const char* kLossTitle =
     " *** COMPUTE INSERTION LOSS OF SERIES RESISTANCE IN XMISSION LINE ***";
@@ -38,7 +36,8 @@ TEST(SeriesResistanceDialogue, ResistanceToLoss) {
       {"50", "1E-30", "** INSERTION LOSS = 0 dB"},         // a negative zero
   };
   for (const Case& c : cases) {
-    const Replay r = run(std::string("23\rD\r") + c.impedance + "\r" + c.second + "\r");
+    const Replay r =
+        replay_from_menu(std::string("23\rD\r") + c.impedance + "\r" + c.second + "\r");
     EXPECT_EQ(top_rows(r, 9),
               (std::vector<std::string>{kLossTitle, "", std::string(kImpedance) + "  " + c.impedance,
                                         std::string("*ENTER SERIES RESISTANCE, OHMS  ") + c.second,
@@ -59,7 +58,8 @@ TEST(SeriesResistanceDialogue, LossToResistance) {
       {"2E+38", "1", "** SERIES RESISTANCE = NAN OHMS"},
   };
   for (const Case& c : cases) {
-    const Replay r = run(std::string("23\rR\r") + c.impedance + "\r" + c.second + "\r");
+    const Replay r =
+        replay_from_menu(std::string("23\rR\r") + c.impedance + "\r" + c.second + "\r");
     // The 80-character title takes exactly one row.
     EXPECT_EQ(top_rows(r, 9),
               (std::vector<std::string>{kResistanceTitle, "",
@@ -71,7 +71,7 @@ TEST(SeriesResistanceDialogue, LossToResistance) {
 }
 
 TEST(SeriesResistanceDialogue, RefusedResistanceGoesBackToTheImpedance) {
-  const Replay r = run("23\rD\r0\r50\r0\r60\r-5\r50\r100\r");
+  const Replay r = replay_from_menu("23\rD\r0\r50\r0\r60\r-5\r50\r100\r");
   EXPECT_EQ(r.beeps, 3u);
   EXPECT_EQ(top_rows(r, 11),
             (std::vector<std::string>{
@@ -83,7 +83,7 @@ TEST(SeriesResistanceDialogue, RefusedResistanceGoesBackToTheImpedance) {
 
 TEST(SeriesResistanceDialogue, RefusedValuesOfTheResistanceDirection) {
   // Enter alone is an impedance of 0; a negative loss asks for the loss again, 0 dB is taken.
-  const Replay r = run("23\rR\r\r50\r-1\r0\r");
+  const Replay r = replay_from_menu("23\rR\r\r50\r-1\r0\r");
   EXPECT_EQ(r.beeps, 2u);
   EXPECT_EQ(top_rows(r, 8),
             (std::vector<std::string>{kResistanceTitle, "", kImpedance,
@@ -95,38 +95,34 @@ TEST(SeriesResistanceDialogue, RefusedValuesOfTheResistanceDirection) {
 
 TEST(SeriesResistanceDialogue, LogarithmOfZeroEndsInTheErrorTrap) {
   for (const char* inputs : {"1E-30\r1E+20\r", "2E+38\r1\r"}) {
-    const Replay r = run(std::string("23\rd\r") + inputs + "\r");
-    EXPECT_EQ(r.row(5), "") << inputs;
-    EXPECT_EQ(r.row(6),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(7), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 18700");
-    EXPECT_EQ(r.row(8), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
+    const Replay r = replay_from_menu(std::string("23\rd\r") + inputs + "\r");
+    EXPECT_TRUE(shows_trap_report(r.final, 6, 18700)) << inputs;
+    EXPECT_TRUE(ended_by_trap(r)) << inputs;
   }
 }
 
 TEST(SeriesResistanceDialogue, LetteredQuestion) {
-  const Replay r = run("23\r\rDB\r");
+  const Replay r = replay_from_menu("23\r\rDB\r");
   EXPECT_EQ(r.beeps, 2u);
   EXPECT_EQ(top_rows(r, 2), (std::vector<std::string>{
                                 "*FIND dB INSERTION LOSS OR SERIES RESISTANCE? <D/R/eXit>", ""}));
   EXPECT_EQ(r.cursor, (zephira::console::Cursor{1, 59, false}));  // after two blanks
-  EXPECT_EQ(run("23\rx\r").row(1), "*** MAIN MENU ***");
-  EXPECT_EQ(run("23\rr\r").row(1), kResistanceTitle);
+  EXPECT_EQ(replay_from_menu("23\rx\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("23\rr\r").row(1), kResistanceTitle);
 }
 
 TEST(SeriesResistanceDialogue, RepeatQuestion) {
   // Y clears the screen and starts again at the impedance prompt, without the title.
-  const Replay loss = run("23\rD\r50\r100\rZ\rY\r");
+  const Replay loss = replay_from_menu("23\rD\r50\r100\rZ\rY\r");
   EXPECT_EQ(loss.beeps, 1u);
   EXPECT_EQ(top_rows(loss, 2), (std::vector<std::string>{kImpedance, ""}));
   EXPECT_EQ(loss.screen_row(loss.screens.size() - 1, 9), "*ANOTHER RUN? <Y/N>");
 
-  const Replay resistance = run("23\rR\r50\r20\ry\r");
+  const Replay resistance = replay_from_menu("23\rR\r50\r20\ry\r");
   EXPECT_EQ(top_rows(resistance, 2), (std::vector<std::string>{kImpedance, ""}));
 
   for (const char* keys : {"23\rD\r50\r100\rN\r", "23\rR\r50\r20\rn\r"}) {
-    EXPECT_EQ(run(keys).row(1), "*** MAIN MENU ***") << keys;
+    EXPECT_EQ(replay_from_menu(keys).row(1), "*** MAIN MENU ***") << keys;
   }
 }
 

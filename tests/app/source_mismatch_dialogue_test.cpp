@@ -9,13 +9,12 @@
 
 namespace {
 
-using zephira::testing::kToMainMenu;
+using zephira::testing::answered;
+using zephira::testing::ended_by_trap;
 using zephira::testing::Replay;
-using zephira::testing::replay;
 using zephira::testing::replay_from_menu;
+using zephira::testing::shows_trap_report;
 using zephira::testing::top_rows;
-
-Replay run(const std::string& keys) { return replay_from_menu(keys); }
 
 constexpr const char* kTitle1 =
     "*** COMPUTE MISMATCH LOSS FROM SOURCE WITH SERIES RESISTANCE AND REACTANCE TO";
@@ -23,10 +22,6 @@ constexpr const char* kTitle2 = "    RESISTIVE LOAD ***";
 constexpr const char* kGenerator = "*ENTER GENERATOR SERIES RESISTANCE, OHMS";
 constexpr const char* kReactance = "*ENTER GENERATOR SERIES REACTANCE, +OHMS";
 constexpr const char* kLoad = "*ENTER LOAD RESISTANCE, OHMS";
-
-std::string answered(const char* prompt, const std::string& answer) {
-  return answer.empty() ? prompt : std::string(prompt) + "  " + answer;
-}
 
 struct Case {
   std::string generator, reactance, load;
@@ -47,7 +42,8 @@ TEST(SourceMismatchDialogue, Losses) {
       {"2E+22", "0", "50", "** MISMATCH LOSS =-INF  dB"},
   };
   for (const Case& c : cases) {
-    const Replay r = run("12\rY\r" + c.generator + "\r" + c.reactance + "\r" + c.load + "\r");
+    const Replay r =
+        replay_from_menu("12\rY\r" + c.generator + "\r" + c.reactance + "\r" + c.load + "\r");
     EXPECT_EQ(top_rows(r, 13),
               (std::vector<std::string>{kTitle1, kTitle2, "", "*CONTINUE? <Y/N>  Y", "",
                                         answered(kGenerator, c.generator),
@@ -62,7 +58,7 @@ TEST(SourceMismatchDialogue, Losses) {
 TEST(SourceMismatchDialogue, RefusedValuesAskTheirOwnPromptAgain) {
   // Enter alone and 0 are refused as resistances; -1 is refused as a reactance and asks
   // for the reactance again, not for the resistance.
-  const Replay r = run("12\ry\r\r50\r-1\r50\r0\r50\r");
+  const Replay r = replay_from_menu("12\ry\r\r50\r-1\r50\r0\r50\r");
   EXPECT_EQ(r.beeps, 3u);
   EXPECT_EQ(top_rows(r, 13),
             (std::vector<std::string>{kTitle1, kTitle2, "", "*CONTINUE? <Y/N>  y", "",
@@ -75,30 +71,26 @@ TEST(SourceMismatchDialogue, RefusedValuesAskTheirOwnPromptAgain) {
 TEST(SourceMismatchDialogue, PowerRatioOfZeroEndsInTheErrorTrap) {
   // The reactance squared overflows (I is 0), I * I underflows, or Pavail is infinite.
   for (const char* inputs : {"50\r1E+20\r50\r", "50\r0\r3.8E+22\r", "2.7E-20\r0\r50\r"}) {
-    const Replay r = run(std::string("12\rY\r") + inputs + "\r");
-    EXPECT_EQ(r.row(9), "") << inputs;
-    EXPECT_EQ(r.row(10),
-              "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
-    EXPECT_EQ(r.row(11), "** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS 4520");
-    EXPECT_EQ(r.row(12), "** THE ERROR CODE IS 5");
-    EXPECT_EQ(r.end, zephira::console::EndReason::Exit);
+    const Replay r = replay_from_menu(std::string("12\rY\r") + inputs + "\r");
+    EXPECT_TRUE(shows_trap_report(r.final, 10, 4520)) << inputs;
+    EXPECT_TRUE(ended_by_trap(r)) << inputs;
   }
 }
 
 TEST(SourceMismatchDialogue, ContinueQuestion) {
   // Another answer beeps, clears the screen and shows the title and the question again.
-  const Replay r = run("12\rYES\r");
+  const Replay r = replay_from_menu("12\rYES\r");
   EXPECT_EQ(r.beeps, 1u);
   EXPECT_EQ(top_rows(r, 5),
             (std::vector<std::string>{kTitle1, kTitle2, "", "*CONTINUE? <Y/N>", ""}));
-  EXPECT_EQ(run("12\rN\r").row(1), "*** MAIN MENU ***");
-  EXPECT_EQ(run("12\rn\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("12\rN\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("12\rn\r").row(1), "*** MAIN MENU ***");
 }
 
 TEST(SourceMismatchDialogue, RepeatQuestion) {
   // Another answer asks again below; Y clears the screen and asks the first input on row 1
   // with no title, no continue question and no blank line.
-  const Replay r = run("12\rY\r50\r50\r50\r?\rY\r75\r0\r50\r");
+  const Replay r = replay_from_menu("12\rY\r50\r50\r50\r?\rY\r75\r0\r50\r");
   EXPECT_EQ(r.beeps, 1u);
   EXPECT_EQ(r.screen_row(r.screens.size() - 4, 13), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(top_rows(r, 7),
@@ -106,7 +98,7 @@ TEST(SourceMismatchDialogue, RepeatQuestion) {
                                       answered(kLoad, "50"), "",
                                       "** MISMATCH LOSS = .1772872  dB", "",
                                       "*ANOTHER RUN? <Y/N>"}));
-  EXPECT_EQ(run("12\rY\r50\r50\r50\rN\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("12\rY\r50\r50\r50\rN\r").row(1), "*** MAIN MENU ***");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "console/console.h"
 #include "console/text_page.h"
 
@@ -49,5 +51,36 @@ Replay replay_from_menu(std::string_view keys);
 
 // Rows 1 to `count` of the final page.
 std::vector<std::string> top_rows(const Replay& r, int count);
+
+// A prompt row once its answer was typed: the prompt, two blanks and the answer; the
+// prompt alone when the answer is empty (Enter alone leaves no trailing blanks on the row).
+std::string answered(const char* prompt, const std::string& answer);
+
+// `text` without trailing blanks, as a page row shows it.
+std::string trimmed(std::string text);
+
+// The four rows of the error trap's report for error `code` raised on program line `line`.
+std::vector<std::string> trap_report(int line, int code = 5);
+
+// Whether `page` shows `rows` from row `first_row` (1-based) on. Expected rows are compared
+// as a page row shows them, without trailing blanks. Use with EXPECT_TRUE: the message
+// names every row that differs.
+::testing::AssertionResult rows_from(const Rows& page, int first_row,
+                                     const std::vector<std::string>& rows);
+
+// Whether rows `first_row` to 25 of `page` are empty.
+::testing::AssertionResult blank_from(const Rows& page, int first_row);
+
+// Whether `page` shows `rows` from row 1 on and every row after them is empty.
+::testing::AssertionResult whole_page(const Rows& page, const std::vector<std::string>& rows);
+
+// Whether `page` shows the error trap's report for `line` and `code` from row `first_row`
+// on, after the blank row that ends the failing line.
+::testing::AssertionResult shows_trap_report(const Rows& page, int first_row, int line,
+                                             int code = 5);
+
+// Whether the program ended as the error trap ends it once Enter closes the report: the
+// trap's one beep and no other, ended by exit, grey on black left on the screen.
+::testing::AssertionResult ended_by_trap(const Replay& r);
 
 }  // namespace zephira::testing
