@@ -4,8 +4,10 @@
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
 FUZZ_SECONDS ?= 45
+# Debian's interpreter, which has python3-numpy for the expected-figure generator.
+PYTHON ?= /usr/bin/python3
 
-.PHONY: all release asan fuzz run test test-release test-asan test-fuzz bench clean
+.PHONY: all release asan fuzz run test test-release test-asan test-fuzz test-expected expected bench clean
 
 all: release
 
@@ -34,7 +36,14 @@ test-asan: asan
 test-fuzz: fuzz
 	./fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
-test: test-release test-asan test-fuzz
+# The expected figures of the tests, evaluated again independently of the program.
+test-expected:
+	$(PYTHON) tests/expected/generate.py --check
+
+expected:
+	$(PYTHON) tests/expected/generate.py
+
+test: test-expected test-release test-asan test-fuzz
 
 bench: release
 	./bench/run.sh build/release

@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   freeglut3-dev libglew-dev libopenal-dev libopenal-data
   xvfb xauth xdotool x11-apps x11-utils imagemagick libx11-dev
-  python3
+  python3 python3-numpy
 )
 
 missing=()
