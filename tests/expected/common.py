@@ -6,6 +6,7 @@ numpy.longdouble (the x87 80-bit type on x86-64), one rounding per operation, ea
 result rounded to 32 bits. Number text is written out from its rule, not from the program.
 """
 from decimal import Decimal, Context, ROUND_HALF_EVEN, ROUND_HALF_UP
+from fractions import Fraction
 import math
 import struct
 
@@ -92,6 +93,70 @@ def print_using(x):
     return text.rjust(6)
 
 
+def quantity(text):
+    """A typed number answer: the 32-bit number nearest to the decimal text, ties to even
+    (rounded once from the exact decimal value, not through a 64-bit double)."""
+    value = Fraction(Decimal(text))
+    guess = f32(float(value))  # within one 32-bit step of the nearest
+    if math.isinf(guess):
+        return guess
+    best = None
+    for candidate in (np.nextafter(guess, f32(-np.inf)), guess, np.nextafter(guess, f32(np.inf))):
+        if not math.isfinite(candidate):
+            continue
+        error = abs(Fraction(float(candidate)) - value)
+        if (best is None or error < best[0]
+                or (error == best[0] and int(bits(candidate), 16) % 2 == 0)):
+            best = (error, candidate)
+    return best[1]
+
+
+def float_literal(x):
+    """A 32-bit value as the tests write it in C++: nine significant digits (enough to name
+    every float exactly), trailing zeros dropped, ".0" on a whole number, the suffix f;
+    kInf for infinity."""
+    x = f32(x)
+    if math.isinf(x):
+        return "kInf" if x > 0 else "-kInf"
+    text = "%.9g" % float(x)
+    if "." not in text and "e" not in text:
+        text += ".0"
+    return text + "f"
+
+
+def log_checked(x, errors=None):
+    """The checked natural logarithm, in 64-bit: error 5 (noted in `errors`) and 0 for an
+    argument not above zero."""
+    x = float(x)
+    if not x > 0:
+        if errors is not None:
+            errors.append(5)
+        return 0.0
+    return math.log(x)
+
+
+def sqrt_checked(x, errors=None):
+    """The checked square root, in 64-bit: error 5 and 0 for an argument below zero."""
+    x = float(x)
+    if x < 0:
+        if errors is not None:
+            errors.append(5)
+        return 0.0
+    return math.sqrt(x)
+
+
+def power_checked(base, exponent, errors=None):
+    """The checked power, in extended precision (powl): error 5 and 0 for a negative base
+    with an exponent that is not whole."""
+    base, exponent = ext(base), ext(exponent)
+    if base < 0 and exponent != np.floor(exponent):
+        if errors is not None:
+            errors.append(5)
+        return ext(0)
+    with np.errstate(all="ignore"):
+        return np.power(base, exponent)
+
+
 if __name__ == "__main__":
     # The rule's own corners, worked by hand.
     cases = [
@@ -105,5 +170,17 @@ if __name__ == "__main__":
         assert got == text, (value, got, text)
     for value, text in [(1.005, "  1.00"), (0.125, "  0.13"), (-0.5, " -0.50"), (1000.0, "%1000.00")]:
         got = print_using(f32(value))
+        assert got == text, (value, got, text)
+    for text, pattern in [("0.1", "0x3dcccccd"), ("1.0000001", "0x3f800001"),
+                          ("2.9999998", "0x403fffff"), ("16777217", "0x4b800000"),
+                          ("16777219", "0x4b800002"), ("1E-45", "0x00000001"),
+                          # just above a 32-bit midpoint that the nearest double lands on
+                          ("1.000000059604644776", "0x3f800001")]:
+        got = bits(quantity(text))
+        assert got == pattern, (text, got, pattern)
+    for value, text in [(1.0, "1.0f"), (0.001, "0.00100000005f"), (1.0 / 3.0, "0.333333343f"),
+                        (2 ** 25, "33554432.0f"), (1e-45, "1.40129846e-45f"), (-0.5, "-0.5f"),
+                        (math.inf, "kInf")]:
+        got = float_literal(f32(value))
         assert got == text, (value, got, text)
     print("common: ok")
