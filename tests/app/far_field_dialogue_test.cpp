@@ -1,7 +1,7 @@
 // Menu items 9, 10 and 11 through the whole program on the in-memory console. Each test
-// types its keys from the start and compares whole screen rows. Expected numbers are the
-// worked values of the far-field formulas, evaluated independently with numpy float32,
-// float64 and longdouble in the stated widths and written as Number text by hand.
+// types its keys from the start and compares whole screen rows. Each number of a result line
+// is the Number text that tests/expected/far_field.py works out for the typed answers;
+// tests/expected/far_field.txt lists them and `make test-expected` checks both.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,7 @@
-// Menu items 1 and 2 through the whole program on the in-memory console. Expected numbers
-// come from the worked values of the two conversions or from an independent numpy
-// evaluation of the same 32-bit, 64-bit and extended steps, put through the seven-digit
-// Number text by hand.
+// Menu items 1 and 2 through the whole program on the in-memory console. Each number of a
+// result line is the Number text that tests/expected/power_levels.py works out for the typed
+// answers without the program's code; tests/expected/power_levels.txt lists them and
+// `make test-expected` checks both.
 #include <gtest/gtest.h>
 
 #include <string>

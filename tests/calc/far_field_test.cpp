@@ -1,7 +1,7 @@
 // Far-field path loss, distance in wavelengths, field strength and site attenuation.
-// Expected values are 32-bit bit patterns from an independent evaluation of each formula
-// with numpy float32 and float64 (one rounding per operation in the stated width), or
-// hand values where the result is exact.
+// Expected values are 32-bit bit patterns that tests/expected/far_field.py works out without
+// the program's code, one rounding per step in 32-bit, 64-bit or extended precision;
+// tests/expected/far_field.txt lists them and `make test-expected` checks both.
 #include "calc/far_field.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Receive-antenna field strength and field-strength units. Expected values are 32-bit bit
-// patterns from an independent evaluation of each formula with numpy float32, float64 and
-// longdouble (80-bit), one rounding per operation in the stated width, or hand values
-// where the result is exact.
+// patterns that tests/expected/field_strength.py works out without the program's code, one
+// rounding per step in 32-bit, 64-bit or extended precision; tests/expected/field_strength.txt
+// lists them and `make test-expected` checks both.
 #include "calc/field_strength.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-// The reflection and mismatch formulas in their stated widths. Every expected value comes
-// from an independent evaluation of the same steps in numpy (float32 for 32-bit steps,
-// float64 for 64-bit ones, the 80-bit longdouble for extended ones), written as the exact
-// 32-bit result (nine significant digits round-trip a float).
+// The reflection and mismatch formulas. Every expected value is the exact 32-bit result
+// (nine significant digits name a float exactly) that tests/expected/reflection.py works
+// out without the program's code, one rounding per step in 32-bit, 64-bit or extended
+// precision; tests/expected/reflection.txt lists them and `make test-expected` checks both.
 #include "calc/reflection.h"
 
 #include <gtest/gtest.h>
