@@ -92,6 +92,54 @@ def print_using(x):
     return text.rjust(6)
 
 
+# The stored pi: the 32-bit number nearest to pi, which the program sets once at start-up.
+STORED_PI = f32(3.1415927410125732)
+
+
+def entered(text):
+    """The Quantity that a typed answer or a C++ float literal gives: the 32-bit number
+    nearest to its decimal value, ties to even (no detour through a 64-bit double)."""
+    d = Decimal(text.rstrip("fF"))
+    c = f32(float(d))
+    best = None
+    for cand in (np.nextafter(c, f32(-np.inf)), c, np.nextafter(c, f32(np.inf))):
+        err = abs(exact(cand) - d)
+        even = struct.unpack("<I", struct.pack("<f", float(cand)))[0] % 2 == 0
+        key = (err, not even)
+        if best is None or key < best[0]:
+            best = (key, cand)
+    return best[1]
+
+
+def float_literal(x, shortest=False):
+    """A 32-bit value as the C++ tests write it: nine significant digits with trailing zeros
+    dropped (or the shortest decimal that reads back to it), ".0" on a whole number, an f
+    last; infinities as std::numeric_limits<float>::infinity()."""
+    x = f32(x)
+    if math.isinf(x):
+        return ("-" if x < 0 else "") + "std::numeric_limits<float>::infinity()"
+    text = str(x) if shortest else "%.9g" % float(x)
+    if not any(c in text for c in ".en"):
+        text += ".0"
+    return text + "f"
+
+
+def sin_f32(x):
+    """The 32-bit sine: the argument widened to 64 bits, the C library's sine, the result
+    rounded to 32 bits."""
+    return f32(math.sin(float(f32(x))))
+
+
+def power_ext(base, exponent):
+    """A power in extended precision (the C library's powl through numpy.longdouble)."""
+    return np.power(ext(base), ext(exponent))
+
+
+def atan_ext(x):
+    """The arctangent in extended precision (the C library's atanl)."""
+    return np.arctan(ext(x))
+
+
 if __name__ == "__main__":
     # The rule's own corners, worked by hand.
     cases = [
@@ -106,4 +154,12 @@ if __name__ == "__main__":
     for value, text in [(1.005, "  1.00"), (0.125, "  0.13"), (-0.5, " -0.50"), (1000.0, "%1000.00")]:
         got = print_using(f32(value))
         assert got == text, (value, got, text)
+    # 16777217 lies halfway between two 32-bit numbers: ties to even; 0.1 is a little above.
+    assert entered("16777217") == f32(16777216.0) and entered("0.1") == f32(0.1)
+    assert entered("1E-44") == from_bits(7) and entered("-.5") == f32(-0.5)
+    for value, text in [(6.00203753, "6.00203753f"), (30.0, "30.0f"),
+                        (5.31984515e-05, "5.31984515e-05f"),
+                        (-np.inf, "-std::numeric_limits<float>::infinity()")]:
+        assert float_literal(f32(value)) == text, (value, float_literal(f32(value)), text)
+    assert float_literal(f32(0.1), shortest=True) == "0.1f"
     print("common: ok")
