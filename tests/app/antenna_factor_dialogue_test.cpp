@@ -1,6 +1,6 @@
-// Menu item 8 through the whole program. Expected numbers come from an independent numpy
-// evaluation of the formula at its stated widths (Zo / Rr in float32, the rest in float64),
-// shown as 7 significant digits.
+// Menu item 8 through the whole program. Expected numbers come from
+// tests/expected/antenna_factor.py (Zo / Rr in float32, the rest in float64), written as Number
+// text (its table: tests/expected/antenna_factor.txt).
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
-// Menu items 20 and 21 through the whole program. Expected numbers come from an
-// independent numpy evaluation of the formulas at their stated widths, shown as 7
-// significant digits.
+// Menu items 20 and 21 through the whole program. Expected numbers come from
+// tests/expected/jitter_deviation.py, written as Number text (its table:
+// tests/expected/jitter_deviation.txt).
 #include <string>
 #include <vector>
 

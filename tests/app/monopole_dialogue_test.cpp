@@ -1,6 +1,6 @@
-// Menu item 13 through the whole program. The numbers in the expected rows come from an
-// independent Python/numpy evaluation of the formulas at the program's widths, written as
-// Number text by hand (7 significant digits, no 0 before the point).
+// Menu item 13 through the whole program. The numbers in the expected rows come from
+// tests/expected/monopole.py, which works the formulas at the program's widths and writes them
+// as Number text (its table: tests/expected/monopole.txt).
 #include <gtest/gtest.h>
 
 #include <string>

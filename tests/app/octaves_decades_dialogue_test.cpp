@@ -1,6 +1,6 @@
-// Menu items 18 and 19 through the whole program. Expected numbers come from an
-// independent numpy evaluation of the formulas at their stated widths (logarithms in
-// float64, powers in longdouble, results rounded to float32), shown as 7 significant digits.
+// Menu items 18 and 19 through the whole program. Expected numbers come from
+// tests/expected/octaves_decades.py (logarithms in float64, powers in longdouble, results
+// rounded to float32), written as Number text (its table: tests/expected/octaves_decades.txt).
 #include <string>
 #include <vector>
 

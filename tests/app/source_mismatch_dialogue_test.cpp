@@ -1,5 +1,6 @@
-// Menu item 12 through the whole program. Expected numbers come from an independent numpy
-// evaluation of the formulas at their stated widths, shown as 7 significant digits.
+// Menu item 12 through the whole program. Expected numbers come from
+// tests/expected/source_mismatch.py, written as Number text (its table:
+// tests/expected/source_mismatch.txt).
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
-// Expected figures come from an independent evaluation in Python/numpy that follows the
-// program's widths step by step (float32, float64 and longdouble as each step states).
+// Expected figures come from tests/expected/air_loop.py (its table tests/expected/air_loop.txt),
+// which works each formula at the program's widths (float32, float64 and longdouble as each
+// step states); the winding-length refusals are worked by hand beside them.
 #include "calc/air_loop.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,9 @@
 namespace zephira::calc {
 namespace {
 
-// Expected values: an independent evaluation in numpy (Zo / Rr in float32, every other
-// step in float64, the result rounded to float32).
+// Expected values come from tests/expected/antenna_factor.py (its table
+// tests/expected/antenna_factor.txt): Zo / Rr in float32, every other step in float64, the
+// result rounded to float32.
 TEST(AntennaFactor, ConvertGainFactor) {
   struct Case {
     float known_db, frequency_mhz, radiation_ohms, line_ohms, expected_db;

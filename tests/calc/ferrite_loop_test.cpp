@@ -1,5 +1,6 @@
-// Expected figures come from an independent evaluation in Python/numpy that follows the
-// program's widths step by step (float32, float64 and longdouble as each step states).
+// Expected figures come from tests/expected/ferrite_loop.py (its table
+// tests/expected/ferrite_loop.txt), which works each formula at the program's widths (float32,
+// float64 and longdouble as each step states).
 #include "calc/ferrite_loop.h"
 
 #include <gtest/gtest.h>

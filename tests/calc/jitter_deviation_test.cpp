@@ -8,9 +8,9 @@
 namespace zephira::calc {
 namespace {
 
-// Expected values: an independent evaluation in numpy following the stated widths
-// (-SNR / 20 in float32, the power, arctangent and product in longdouble; the tangent and
-// logarithm chain in float64), each result rounded to float32.
+// Expected values come from tests/expected/jitter_deviation.py (its table
+// tests/expected/jitter_deviation.txt): -SNR / 20 in float32, the power, arctangent and product
+// in longdouble; the tangent and logarithm chain in float64; each result rounded to float32.
 TEST(BearingJitter, SnrToJitter) {
   struct Case {
     float snr_db;

@@ -1,6 +1,7 @@
-// Expected figures come from an independent evaluation in Python/numpy that follows the
-// program's widths step by step (float32 operations, float64 for the 39.37 steps, the
-// sine of the float64-widened argument rounded to float32, longdouble for the square).
+// Expected figures come from tests/expected/monopole.py (its table tests/expected/monopole.txt),
+// which works each formula at the program's widths (float32 operations, float64 for the 39.37
+// steps, the sine of the float64-widened argument rounded to float32, longdouble for the square);
+// the 39.37 and quarter-wavelength checks below are worked by hand beside them.
 #include "calc/monopole.h"
 
 #include <gtest/gtest.h>

@@ -17,8 +17,9 @@ struct Case {
   float expected;
 };
 
-// Expected values: an independent evaluation in numpy (float32 in, the logarithms and the
-// quotient in float64, the powers in longdouble, the result rounded to float32).
+// Expected values come from tests/expected/octaves_decades.py (its table
+// tests/expected/octaves_decades.txt): float32 in, the logarithms and the quotient in float64,
+// the powers in longdouble, the result rounded to float32.
 const Case kCases[] = {
     {"ratio 2 to octaves", ratio_to_octaves, 2.0f, 1.0f},
     {"ratio 10 to octaves", ratio_to_octaves, 10.0f, 3.32192802f},

@@ -8,9 +8,10 @@
 namespace zephira::calc {
 namespace {
 
-// Expected values: an independent evaluation in numpy following the stated widths (sums and
-// quotient in float32, the logarithm chain in float64; the exponent in float64 and the
-// power, quotient and difference in longdouble), each result rounded to float32.
+// Expected values come from tests/expected/series_resistance.py (its table
+// tests/expected/series_resistance.txt): sums and quotient in float32, the logarithm chain in
+// float64; the exponent in float64 and the power, quotient and difference in longdouble; each
+// result rounded to float32.
 TEST(SeriesResistance, InsertionLoss) {
   struct Case {
     float zo, rx, loss_db;

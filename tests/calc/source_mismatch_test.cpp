@@ -8,9 +8,10 @@
 namespace zephira::calc {
 namespace {
 
-// Expected values: an independent evaluation in numpy (sums and products in float32, Rt^2,
-// the sum under the root and 0.5 / Rg in longdouble, the root, 1 / root and the logarithm
-// chain in float64, every stored value rounded to float32).
+// Expected values come from tests/expected/source_mismatch.py (its table
+// tests/expected/source_mismatch.txt): sums and products in float32, Rt^2, the sum under the
+// root and 0.5 / Rg in longdouble, the root, 1 / root and the logarithm chain in float64, every
+// stored value rounded to float32.
 TEST(SourceLoadMismatch, AllStoredQuantities) {
   struct Case {
     float rg, xg, rload;

@@ -42,7 +42,11 @@ def exact(x):
         m, e = np.frexp(x)
         # 64 bits of mantissa, exactly.
         mi = int(np.ldexp(m, 64))
-        return Decimal(mi) * (Decimal(2) ** (int(e) - 64))
+        k = int(e) - 64
+        # mi * 2^k written out in integers, so that no decimal context rounds it.
+        if k >= 0:
+            return Decimal(mi * 2 ** k)
+        return Decimal("%dE-%d" % (mi * 5 ** -k, -k))
     return Decimal(float(x))
 
 
@@ -82,10 +86,11 @@ def result_number(x):
 
 def print_using(x):
     """The "###.##" field: exact digits rounded half up to 2 decimals, right-aligned in 6,
-    "0" before the point below 1, "%" first when the field is too narrow."""
+    "0" before the point below 1, "%" first when the field is too narrow. A negative value
+    keeps its minus sign also when it rounds to 0.00; zero itself, of either sign, has none."""
     x = f32(x)
     v = Context(prec=200, rounding=ROUND_HALF_UP).quantize(exact(x), Decimal("0.01"))
-    text = "%.2f" % 0 if v == 0 else str(v)
+    text = ("-0.00" if x < 0 else "0.00") if v == 0 else str(v)
     if v != 0 and abs(v) < 1:
         text = ("-" if v < 0 else "") + "0" + str(abs(v))[1:]
     if len(text) > 6:
@@ -93,10 +98,18 @@ def print_using(x):
     return text.rjust(6)
 
 
+# The stored pi: the 32-bit number nearest to pi, which the program sets once at start-up.
+STORED_PI = f32(3.1415927410125732)
+
+# How the C++ tests spell an infinite 32-bit figure where they do not name it kInf.
+INFINITY = "std::numeric_limits<float>::infinity()"
+
+
 def quantity(text):
-    """A typed number answer: the 32-bit number nearest to the decimal text, ties to even
-    (rounded once from the exact decimal value, not through a 64-bit double)."""
-    value = Fraction(Decimal(text))
+    """A typed number answer or a C++ float literal (its f suffix dropped): the 32-bit
+    number nearest to the decimal text, ties to even (rounded once from the exact decimal
+    value, not through a 64-bit double)."""
+    value = Fraction(Decimal(text.rstrip("fF")))
     guess = f32(float(value))  # within one 32-bit step of the nearest
     if math.isinf(guess):
         return guess
@@ -111,24 +124,58 @@ def quantity(text):
     return best[1]
 
 
-def float_literal(x):
+def float_literal(x, shortest=False, infinity="kInf"):
     """A 32-bit value as the tests write it in C++: nine significant digits (enough to name
-    every float exactly), trailing zeros dropped, ".0" on a whole number, the suffix f;
-    kInf for infinity."""
+    every float exactly) with trailing zeros dropped, or with `shortest` the shortest decimal
+    that reads back to it; ".0" on a whole number, the suffix f; `infinity` (signed) for an
+    infinite value."""
     x = f32(x)
     if math.isinf(x):
-        return "kInf" if x > 0 else "-kInf"
-    text = "%.9g" % float(x)
-    if "." not in text and "e" not in text:
+        return infinity if x > 0 else "-" + infinity
+    text = str(x) if shortest else "%.9g" % float(x)
+    if not any(c in text for c in ".en"):
         text += ".0"
     return text + "f"
 
 
+def nine_digits(x):
+    """A 32-bit number in nine significant digits (C's %.9g), enough to name it exactly."""
+    return "%.9g" % float(f32(x))
+
+
+def shortest(x):
+    """The shortest decimal that names a 32-bit number exactly (as numpy prints it)."""
+    return np.format_float_positional(f32(x), unique=True, trim="-")
+
+
+def double_text(x):
+    """A number widened exactly to 64 bits and written as the shortest decimal that names
+    that 64-bit value (Python's repr), as some tests write a 32-bit figure."""
+    return repr(float(x))
+
+
+def hex_float(x, digits=None):
+    """A 32-bit number as a C++ hexadecimal floating literal without its suffix, such as
+    0x1.2c3634p+2: the mantissa with its trailing zeros dropped, or padded to `digits` hex
+    digits after the point when a test writes it so."""
+    x = f32(x)
+    if x == 0:
+        return ("-" if math.copysign(1, x) < 0 else "") + "0x0p+0"
+    text = float(x).hex()  # exact: the 32-bit value widened to 64 bits, normalised
+    sign, rest = ("-", text[1:]) if text.startswith("-") else ("", text)
+    mant, exponent = rest[2:].split("p")
+    whole, _, frac = mant.partition(".")
+    frac = frac.rstrip("0")
+    if digits is not None:
+        frac = frac.ljust(digits, "0")
+    return "%s0x%s%s%sp%s" % (sign, whole, "." if frac else "", frac, exponent)
+
+
 def log_checked(x, errors=None):
     """The checked natural logarithm, in 64-bit: error 5 (noted in `errors`) and 0 for an
-    argument not above zero."""
+    argument at or below zero; an undefined argument gives an undefined result, no error."""
     x = float(x)
-    if not x > 0:
+    if x <= 0:
         if errors is not None:
             errors.append(5)
         return 0.0
@@ -149,12 +196,23 @@ def power_checked(base, exponent, errors=None):
     """The checked power, in extended precision (powl): error 5 and 0 for a negative base
     with an exponent that is not whole."""
     base, exponent = ext(base), ext(exponent)
-    if base < 0 and exponent != np.floor(exponent):
+    if base < 0 and np.isfinite(exponent) and exponent != np.floor(exponent):
         if errors is not None:
             errors.append(5)
         return ext(0)
     with np.errstate(all="ignore"):
         return np.power(base, exponent)
+
+
+def sin_f32(x):
+    """The 32-bit sine: the argument widened to 64 bits, the C library's sine, the result
+    rounded to 32 bits."""
+    return f32(math.sin(float(f32(x))))
+
+
+def atan_ext(x):
+    """The arctangent in extended precision (the C library's atanl)."""
+    return np.arctan(ext(x))
 
 
 if __name__ == "__main__":
@@ -183,4 +241,23 @@ if __name__ == "__main__":
                         (math.inf, "kInf")]:
         got = float_literal(f32(value))
         assert got == text, (value, got, text)
+    assert quantity("16777217") == f32(16777216.0) and quantity("0.1f") == f32(0.1)
+    assert quantity("1E-44") == from_bits(7) and quantity("-.5") == f32(-0.5)
+    for value, text in [(6.00203753, "6.00203753f"), (30.0, "30.0f"),
+                        (5.31984515e-05, "5.31984515e-05f")]:
+        assert float_literal(f32(value)) == text, (value, float_literal(f32(value)), text)
+    assert float_literal(f32(-np.inf), infinity=INFINITY) == "-" + INFINITY
+    assert float_literal(f32(0.1), shortest=True) == "0.1f"
+    for value, text in [(-0.004, " -0.00"), (-0.0, "  0.00"), (0.0, "  0.00")]:
+        got = print_using(f32(value))
+        assert got == text, (value, got, text)
+    for text, digits in [("0x1.2c3634p+2", None), ("0x1.4cccd0p+3", 6), ("0x1p-2", None),
+                         ("-0x1.8p+0", None), ("0x1.e03dbcp-23", None)]:
+        got = hex_float(f32(float.fromhex(text)), digits)
+        assert got == text, (got, text)
+    assert nine_digits(f32(0.1)) == "0.100000001" and shortest(f32(0.1)) == "0.1"
+    assert double_text(f32(0.1)) == "0.10000000149011612"
+    assert exact(ext(677) / ext(30)) == Decimal(
+        "22.56666666666666666747620428878917664405889809131622314453125")
+    assert exact(ext(2) ** 70) == Decimal(2 ** 70) and exact(-ext(0.375)) == Decimal("-0.375")
     print("common: ok")
