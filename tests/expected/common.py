@@ -81,15 +81,60 @@ def result_number(x):
 
 def print_using(x):
     """The "###.##" field: exact digits rounded half up to 2 decimals, right-aligned in 6,
-    "0" before the point below 1, "%" first when the field is too narrow."""
+    "0" before the point below 1, "%" first when the field is too narrow. A negative value
+    keeps its minus sign also when it rounds to 0.00; zero itself, of either sign, has none."""
     x = f32(x)
     v = Context(prec=200, rounding=ROUND_HALF_UP).quantize(exact(x), Decimal("0.01"))
-    text = "%.2f" % 0 if v == 0 else str(v)
+    text = ("-0.00" if x < 0 else "0.00") if v == 0 else str(v)
     if v != 0 and abs(v) < 1:
         text = ("-" if v < 0 else "") + "0" + str(abs(v))[1:]
     if len(text) > 6:
         return "%" + text
     return text.rjust(6)
+
+
+def log_checked(x):
+    """The 64-bit natural logarithm (the C library's log) of a value widened to 64 bits, and
+    whether it raised runtime error 5: an argument not above 0 raises it and gives 0; an
+    infinite argument gives infinity and an undefined one an undefined result, without error."""
+    x = float(x)
+    if x <= 0:
+        return 0.0, True
+    return math.log(x), False
+
+
+def hex_float(x, digits=None):
+    """A 32-bit number as a C++ hexadecimal floating literal without its suffix, such as
+    0x1.2c3634p+2: the mantissa with its trailing zeros dropped, or padded to `digits` hex
+    digits after the point when a test writes it so."""
+    x = f32(x)
+    if x == 0:
+        return ("-" if math.copysign(1, x) < 0 else "") + "0x0p+0"
+    text = float(x).hex()  # exact: the 32-bit value widened to 64 bits, normalised
+    sign, rest = ("-", text[1:]) if text.startswith("-") else ("", text)
+    mant, exponent = rest[2:].split("p")
+    whole, _, frac = mant.partition(".")
+    frac = frac.rstrip("0")
+    if digits is not None:
+        frac = frac.ljust(digits, "0")
+    return "%s0x%s%s%sp%s" % (sign, whole, "." if frac else "", frac, exponent)
+
+
+def float_literal(x):
+    """A 32-bit number in nine significant digits (C's %.9g), enough to name it exactly: the
+    decimal form in which most tests write a 32-bit figure."""
+    return "%.9g" % float(f32(x))
+
+
+def shortest(x):
+    """The shortest decimal that names a 32-bit number exactly (as numpy prints it)."""
+    return np.format_float_positional(f32(x), unique=True, trim="-")
+
+
+def double_text(x):
+    """A number widened exactly to 64 bits and written as the shortest decimal that names
+    that 64-bit value (Python's repr), as some tests write a 32-bit figure."""
+    return repr(float(x))
 
 
 if __name__ == "__main__":
@@ -103,7 +148,14 @@ if __name__ == "__main__":
     for value, text in cases:
         got = number_text(f32(value))
         assert got == text, (value, got, text)
-    for value, text in [(1.005, "  1.00"), (0.125, "  0.13"), (-0.5, " -0.50"), (1000.0, "%1000.00")]:
+    for value, text in [(1.005, "  1.00"), (0.125, "  0.13"), (-0.5, " -0.50"), (1000.0, "%1000.00"),
+                        (-0.004, " -0.00"), (-0.0, "  0.00"), (0.0, "  0.00")]:
         got = print_using(f32(value))
         assert got == text, (value, got, text)
+    for text, digits in [("0x1.2c3634p+2", None), ("0x1.4cccd0p+3", 6), ("0x1p-2", None),
+                         ("-0x1.8p+0", None), ("0x1.e03dbcp-23", None)]:
+        got = hex_float(f32(float.fromhex(text)), digits)
+        assert got == text, (got, text)
+    assert float_literal(f32(0.1)) == "0.100000001" and shortest(f32(0.1)) == "0.1"
+    assert double_text(f32(0.1)) == "0.10000000149011612"
     print("common: ok")
