@@ -41,7 +41,11 @@ def exact(x):
         m, e = np.frexp(x)
         # 64 bits of mantissa, exactly.
         mi = int(np.ldexp(m, 64))
-        return Decimal(mi) * (Decimal(2) ** (int(e) - 64))
+        k = int(e) - 64
+        # mi * 2^k written out in integers, so that no decimal context rounds it.
+        if k >= 0:
+            return Decimal(mi * 2 ** k)
+        return Decimal("%dE-%d" % (mi * 5 ** -k, -k))
     return Decimal(float(x))
 
 
@@ -158,4 +162,7 @@ if __name__ == "__main__":
         assert got == text, (got, text)
     assert float_literal(f32(0.1)) == "0.100000001" and shortest(f32(0.1)) == "0.1"
     assert double_text(f32(0.1)) == "0.10000000149011612"
+    assert exact(ext(677) / ext(30)) == Decimal(
+        "22.56666666666666666747620428878917664405889809131622314453125")
+    assert exact(ext(2) ** 70) == Decimal(2 ** 70) and exact(-ext(0.375)) == Decimal("-0.375")
     print("common: ok")
