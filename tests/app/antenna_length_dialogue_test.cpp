@@ -1,9 +1,9 @@
 // Menu item 16 through the in-memory console: the sub-menu, monopoles and dipoles of a
 // given wire diameter, and the reference monopole with the KTA-1 and KTB-1 aerials.
 //
-// Expected numbers are Number texts of values from an independent evaluation of the same
-// formulas in numpy float32 / float64 / longdouble (80-bit), one rounding per operation in
-// its stated width, unless a comment says otherwise.
+// Expected numbers are Number texts of values from tests/expected/antenna_length.py
+// (choice 1 and the resonance search) and tests/expected/telescoping_aerial.py (choices 2
+// and 3), whose tables are the .txt files beside them, unless a comment says otherwise.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,11 +1,9 @@
 // Menu item 17, coaxial cable loss, through the whole program on the in-memory console.
 //
-// Expected fields: the worked values given with the computation (row 8 at 100 ft, VSWR 1.5,
-// 100 MHz: 4.69, 0.16, 4.85; row 8 at 250 ft, VSWR 2, 146 MHz: 14.57, 0.51, 15.09; the
-// user-defined cable: 9.22, 0.50, 9.72; row 8 at 1000 MHz, VSWR 3: 17.60, 1.25, 18.85; row
-// 8 at 10 and 400 MHz: 1.25 and 10.40), and otherwise an independent Python evaluation with
-// numpy.float32 / float64 / longdouble that rounds every operation in its stated width and
-// lays out "###.##" from the exact decimal expansion.
+// Expected fields come from tests/expected/coax_cable_loss.py (table coax_cable_loss.txt),
+// which works every step with numpy.float32, Python floats and numpy.longdouble (80-bit), one
+// rounding per operation in the width the module lists for it, and lays out "###.##" from the
+// exact decimal expansion; the comments marked "Python" quote its intermediate figures.
 #include <gtest/gtest.h>
 
 #include <algorithm>

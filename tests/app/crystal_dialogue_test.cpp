@@ -1,7 +1,7 @@
 // Menu item 22 through the whole program on the in-memory console. Expected numbers come
-// from an independent numpy.float32 evaluation (one rounding per operation: t = channel +/-
-// 1st IF, crystal = (k/256) * t, reference = 1000 * (crystal / k)), shown to 7 significant
-// digits; the texts are the program's own.
+// from tests/expected/crystal_frequency.py (table crystal_frequency.txt), in numpy.float32
+// with one rounding per operation (t = channel +/- 1st IF, crystal = (k/256) * t, reference
+// = 1000 * (crystal / k)), shown to 7 significant digits; the texts are the program's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // Formulas of menu item 16. Unless a comment says otherwise, every expected value comes from
-// an independent evaluation of the same formulas in numpy float32 / float64 / longdouble
-// (80-bit), one rounding per operation in the width each operation is stated in.
+// tests/expected/antenna_length.py (monopoles, dipoles and the resonance search) or
+// tests/expected/telescoping_aerial.py (the KTA-1 and KTB-1 aerials), whose tables are the
+// .txt files beside them: numpy float32, Python floats and numpy longdouble (80-bit), one
+// rounding per operation in the width each module lists for it.
 #include "calc/antenna_length.h"
 
 #include <gtest/gtest.h>

@@ -10,10 +10,11 @@
 namespace zephira::calc {
 namespace {
 
-// Expected Quantities come from an independent evaluation in Python with numpy.float32 /
-// float64 / longdouble (80-bit), one rounding per operation in the width the formula states:
-// 64-bit logarithms stored as 32-bit, the line in 32-bit, the powers in extended, q in
-// 32-bit and its logarithm, the factor and the subtraction in 64-bit.
+// Expected Quantities come from tests/expected/coax_cable_loss.py (its table is
+// coax_cable_loss.txt), which works each step with numpy.float32, Python floats and
+// numpy.longdouble (80-bit), one rounding per operation: 64-bit logarithms stored as 32-bit,
+// the line in 32-bit, the powers in extended, q in 32-bit and its logarithm, the factor and
+// the subtraction in 64-bit. The table rows' own values and the tolerances are by hand.
 
 const CableAttenuation& row(int number) { return *kCableTable.at(number - 1).attenuation; }
 

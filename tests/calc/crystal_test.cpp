@@ -18,8 +18,9 @@ const FormulaCode& code(std::string_view letter) {
   return *found;
 }
 
-// Expected values: an independent evaluation with numpy.float32, one rounding per
-// operation: t = channel +/- 1st IF, crystal = (k/256) * t, reference = 1000 * (crystal / k).
+// Expected values: tests/expected/crystal_frequency.py (table crystal_frequency.txt), in
+// numpy.float32 with one rounding per operation: t = channel +/- 1st IF, crystal = (k/256) * t,
+// reference = 1000 * (crystal / k).
 struct CrystalCase {
   std::string_view code;
   float channel_mhz;
