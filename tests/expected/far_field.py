@@ -106,8 +106,12 @@ def dialogue_rows():
         fq, dq = quantity(f), quantity(d)
         pl = far_field_path_loss(fq, dq)
         _, nw = distance_in_wavelengths(fq, dq)
-        yield ("item 9: %s MHz over %s m: PL, NW, F (%s)" % (f, d, caution(nw < ONE)),
-               number_text(pl), number_text(nw), number_text(fq))
+        # The frequency's Number text is a figure only where it is not the typed text
+        # after a blank (the test writes that one from the typed text).
+        shown = [number_text(fq)] if number_text(fq) != " " + f else []
+        yield ("item 9: %s MHz over %s m: PL, NW%s (%s)"
+               % (f, d, ", F" if shown else "", caution(nw < ONE)),
+               number_text(pl), number_text(nw), *shown)
     errors = []
     far_field_path_loss(quantity("1E-25"), quantity("1E-25"), errors)
     assert errors == [5], "item 9 at 1E-25 MHz over 1E-25 m must reach the error trap"

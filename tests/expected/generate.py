@@ -8,12 +8,14 @@ as 0x4290e230, or a Number text such as " 72.44177").
 
     generate.py           rewrite tests/expected/<group>.txt from the evaluation
     generate.py --check   fail when a committed table differs from a fresh evaluation, or
-                          when a figure of a table stands in none of its test files
+                          when the figures of a row do not all stand in one test of its
+                          files (a TEST block with the shared lines above the file's first)
 """
 import argparse
 import difflib
 import importlib
 import pathlib
+import re
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -31,11 +33,18 @@ def groups():
 def table(name, module):
     lines = ["# %s: expected figures for %s" % (name, ", ".join(module.TEST_FILES)),
              "# written by tests/expected/generate.py; do not edit"]
-    figures = []
-    for label, *values in module.rows():
+    rows = list(module.rows())
+    for label, *values in rows:
         lines.append(" | ".join([label] + ['"%s"' % v for v in values]))
-        figures.extend(values)
-    return "\n".join(lines) + "\n", figures
+    return "\n".join(lines) + "\n", rows
+
+
+def tests_of(files):
+    """Each test of the files as text: its TEST block after the file's shared lines."""
+    for f in files:
+        head, *tests = re.split(r"(?m)^(?=TEST(?:_F|_P)?\()", (ROOT / f).read_text())
+        for test in tests:
+            yield head + test
 
 
 def main():
@@ -44,7 +53,7 @@ def main():
     args = parser.parse_args()
     failed = False
     for name, module in groups():
-        text, figures = table(name, module)
+        text, rows = table(name, module)
         out = HERE / (name + ".txt")
         if not args.check:
             out.write_text(text)
@@ -55,12 +64,13 @@ def main():
             print("expected: %s differs from a fresh evaluation:" % out.relative_to(ROOT))
             sys.stdout.writelines(difflib.unified_diff(
                 committed.splitlines(True), text.splitlines(True), "committed", "evaluated"))
-        sources = "".join((ROOT / f).read_text() for f in module.TEST_FILES)
-        for figure in figures:
-            if figure not in sources:
+        tests = list(tests_of(module.TEST_FILES))
+        for row in rows:
+            if not any(all(figure in test for figure in row[1:]) for test in tests):
                 failed = True
-                print("expected: %s: %r stands in none of %s"
-                      % (name, figure, ", ".join(module.TEST_FILES)))
+                print("expected: %s: %s: %s stand together in no test of %s"
+                      % (name, row[0], ", ".join(repr(f) for f in row[1:]),
+                         ", ".join(module.TEST_FILES)))
     if failed:
         return 1
     print("expected: every table matches the evaluation" if args.check else "expected: written")
