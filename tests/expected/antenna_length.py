@@ -11,18 +11,15 @@ The steps, in the stated widths (every stored result rounded to 32 bits):
              and CF's product in 32-bit, the product with 39.37 in 64-bit
     trial Lc = 39.37 * (CF * (75 / f)), K formed from (300 / f) / d: 32-bit, then 64-bit
     nominal frequencies 75 / (Lt / 39.37) and 150 / (Lt / 39.37): 64-bit
-The resonance search starts at f = 1 and s = 1 MHz; each trial forms K, CF and Lc at f, stops
-when Lc equals the target, then when it equals the previous length; when Lc - Lt < 0 it sets
-f = f - s and s = s / 10; then the previous length takes Lc and f = s + f (all 32-bit).
+The resonance search starts at f = 1 and s = 1 MHz with no previous length; each trial forms
+K, CF and Lc at f, stops when Lc equals the target, then when it equals the previous length;
+when Lc - Lt < 0 it sets f = f - s and s = s / 10; then the previous length takes Lc and
+f = s + f (all 32-bit).
 
-The search's first trial is compared with the previous length that the program state holds
-on entry (0 after start-up, the last-but-one trial length of an earlier search, or the
-reference length of the coaxial cable computation's user-defined cable): when that equals
-the trial length at 1 MHz the search ends there, at 1 MHz, whatever the target. The dialogue
-test's two cases that leave exactly that value behind (2884.49951 in the program state, and
-the user-defined cable with a reference length of 2884.4995 feet) expect the search to go on
-to 28.48855 MHz instead; this evaluation gives 1 MHz, 2 MHz and .9768857 for them, so their
-figures are left out of the table.
+Because the search starts with no previous length, whatever an earlier computation left in the
+program state (an earlier search's last-but-one trial, or the coaxial cable computation's
+reference length, which can be exactly the trial length at 1 MHz) is never compared with the
+first trial: a search gives the same result after any of them.
 """
 from decimal import Decimal
 
@@ -76,11 +73,12 @@ def trial(freq_mhz, d_m):
     return cf, store(INCHES_PER_METRE * float(cf * f32(f32(75) / freq_mhz)))
 
 
-def resonance_search(target_in, d_m, previous=f32(0)):
-    """The frequency found, the last trial's CF and length, the previous length after the
-    search and the number of trials."""
+def resonance_search(target_in, d_m):
+    """The frequency found, the last trial's CF and length, the previous length the search
+    leaves (None when it ends at its first trial) and the number of trials."""
     target = f32(target_in)
     f, s = f32(1), f32(1)
+    previous = None
     trials = 0
     while True:
         cf, lc = trial(f, d_m)
@@ -120,7 +118,7 @@ def rows():
     cf, lc = trial(f32(1), diameter_m(0.25))
     yield ("calc trial at 1 MHz, wire 0.25 in: CF, Lc", nine_digits(cf), nine_digits(lc))
 
-    # The resonance search from a previous length of 0.
+    # The resonance search.
     for target, diameter in [(28, 0.1), (3000, 0.1), (100, 0.25), (2884.49951, 0.25),
                              (1e-6, 0.01)]:
         f, cf, lc, previous, trials = resonance_search(target, diameter_m(diameter))
@@ -146,7 +144,7 @@ def rows():
                *[number_text(x) for x in lengths(w, cf)], number_text(cf))
 
     # The frequency direction: nominal monopole and dipole, corrected monopole and dipole,
-    # correction factor; the search starts from the previous length left by the run before.
+    # correction factor; runs one after another.
     runs = [
         [(28, 0.1)],
         [(3000, 0.1)],
@@ -155,9 +153,8 @@ def rows():
         [(28, 0.1), (100, 0.25)],
     ]
     for run in runs:
-        previous = f32(0)
         for target, diameter in run:
-            f, cf, lc, previous, trials = resonance_search(target, diameter_m(diameter), previous)
+            f, cf, lc, previous, trials = resonance_search(target, diameter_m(diameter))
         monopole, dipole = nominal_frequencies(target)
         label = " after ".join("%s in, wire %s in" % c for c in reversed(run))
         yield ("frequency direction %s: nominal, corrected, CF" % label,
@@ -171,9 +168,10 @@ def rows():
            number_text(f), number_text(f + f), number_text(cf))
 
     # A search of 100 inches with a 0.25-inch wire after a computation that left a previous
-    # length other than the trial length at 1 MHz: the frequency, and the previous length it
-    # leaves behind.
-    for left_behind in (0, 50, 100.000023, -1):
-        f, cf, lc, previous, trials = resonance_search(100, diameter_m(0.25), f32(left_behind))
+    # length behind, the trial length at 1 MHz among them: the previous length the search
+    # leaves, and the frequency.
+    for left_behind in (0, 2884.49951, 50, 100.000023, -1):
+        f, cf, lc, previous, trials = resonance_search(100, diameter_m(0.25))
+        after = f32(left_behind) if previous is None else previous
         yield ("search 100 in, wire 0.25 in, previous length %s on entry: previous after, f"
-               % nine_digits(left_behind), nine_digits(previous), nine_digits(f))
+               % nine_digits(left_behind), nine_digits(after), nine_digits(f))
