@@ -78,7 +78,7 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     l.wave_number_per_m = calc::loop_wave_number_per_m(l.wavelength_in, pi);
     d.line(5500);
     l.radiation_resistance_ohm = calc::loop_radiation_resistance_ohm(
-        l.turns * l.area_m2, l.wave_number_per_m, pi, d.errors());
+        calc::air_loop_moment_m2(l.turns, l.area_m2), l.wave_number_per_m, pi, d.errors());
     d.line(5510);
     if (is_circular(shape_answer)) {
       l.inductance_uh = calc::circular_loop_inductance_uh(l.turns, l.winding_length_in, l.area_in2,

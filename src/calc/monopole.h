@@ -37,16 +37,4 @@ float monopole_radiation_resistance_ohm(float height_in, float wavelength_m, flo
 // True when the height passes a quarter wavelength (strictly; the quarter in 32-bit).
 bool monopole_height_caution(float height_in, float wavelength_in);
 
-struct ShortMonopoleFigures {
-  float wavelength_in = 0;
-  float wavelength_m = 0;
-  float effective_height_in = 0;
-  float effective_height_m = 0;
-  float radiation_resistance_ohm = 0;
-};
-
-// All figures of one run, in the order the program forms them.
-ShortMonopoleFigures short_monopole_figures(float height_in, float frequency_mhz, float pi,
-                                            console::ErrorLatch& errors);
-
 }  // namespace zephira::calc
