@@ -80,6 +80,26 @@ const std::vector<std::string> kCableMenu = {
     "*SELECT <1-20> FROM ABOVE COAXIAL CABLE MENU",
 };
 
+TEST(CableMenu, AnswersAndProgramLinesRunInMenuOrder) {
+  using zephira::app::kCableMenu;
+  for (std::size_t i = 0; i < kCableMenu.size(); ++i) {
+    const auto& r = kCableMenu[i];
+    EXPECT_EQ(r.answer, std::to_string(i + 1));
+    // The menu line begins with the answer, right-aligned in two places, and ") ".
+    const std::string lead = (i < 9 ? " " : "") + std::to_string(i + 1) + ") ";
+    EXPECT_EQ(r.menu_line.substr(0, lead.size()), lead);
+    if (i > 0) {
+      EXPECT_GT(r.print_line, kCableMenu[i - 1].print_line);
+      EXPECT_GT(r.choice_line, kCableMenu[i - 1].choice_line);
+    }
+  }
+  EXPECT_EQ(kCableMenu[0].choice_line, 9410);
+  EXPECT_EQ(kCableMenu[16].choice_line, 9570);
+  EXPECT_EQ(kCableMenu[17].choice_line, 9571);
+  EXPECT_EQ(kCableMenu[18].choice_line, 9572);
+  EXPECT_EQ(kCableMenu[19].choice_line, 9580);
+}
+
 TEST(CableLossDialogue, TitleAndContinueQuestion) {
   // Any answer but Y, y, N or n beeps and shows the title and the question again on a
   // cleared screen; N leads to the main menu.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -15,27 +14,11 @@ namespace {
 // 64-bit logarithms stored as 32-bit, the line in 32-bit, the powers in extended, q in
 // 32-bit and its logarithm, the factor and the subtraction in 64-bit.
 
-const CableAttenuation& row(int number) { return *kCableTable.at(number - 1).attenuation; }
+const CableAttenuation& row(int number) { return *kCableAttenuations.at(number - 1); }
 
-TEST(CableTable, AnswersAndProgramLinesRunInMenuOrder) {
-  for (std::size_t i = 0; i < kCableTable.size(); ++i) {
-    const CableRow& r = kCableTable[i];
-    EXPECT_EQ(r.answer, std::to_string(i + 1));
-    // The menu line begins with the answer, right-aligned in two places, and ") ".
-    const std::string lead = (i < 9 ? " " : "") + std::to_string(i + 1) + ") ";
-    EXPECT_EQ(r.menu_line.substr(0, lead.size()), lead);
-    if (i > 0) {
-      EXPECT_GT(r.print_line, kCableTable[i - 1].print_line);
-      EXPECT_GT(r.choice_line, kCableTable[i - 1].choice_line);
-    }
-  }
-  EXPECT_EQ(kCableTable[0].choice_line, 9410);
-  EXPECT_EQ(kCableTable[16].choice_line, 9570);
-  EXPECT_EQ(kCableTable[17].choice_line, 9571);
-  EXPECT_EQ(kCableTable[18].choice_line, 9572);
-  EXPECT_EQ(kCableTable[19].choice_line, 9580);
-  EXPECT_FALSE(kCableTable[19].attenuation.has_value());
-  for (std::size_t i = 0; i < 19; ++i) EXPECT_TRUE(kCableTable[i].attenuation.has_value());
+TEST(CableTable, OnlyTheUserDefinedRowAsksForItsAttenuations) {
+  EXPECT_FALSE(kCableAttenuations[19].has_value());
+  for (std::size_t i = 0; i < 19; ++i) EXPECT_TRUE(kCableAttenuations[i].has_value()) << i + 1;
 }
 
 TEST(CableTable, RowsThatDifferFromTheUsualFrequencies) {
