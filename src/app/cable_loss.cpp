@@ -18,8 +18,8 @@ using dialogue::Dialogue;
 using dialogue::Field;
 using dialogue::strings_equal;
 
-constexpr std::string_view kTitle =
-    "*** COMPUTE APPROXIMATE dB LOSS FOR VARIOUS COAXIAL CABLES ***";
+constexpr dialogue::Title kTitle = {
+    9110, 9120, 9130, "*** COMPUTE APPROXIMATE dB LOSS FOR VARIOUS COAXIAL CABLES ***"};
 constexpr std::string_view kSelectCable = "*SELECT <1-20> FROM ABOVE COAXIAL CABLE MENU  ";
 constexpr std::string_view kChangeMenuPrompt = "*ENTER <1-5> FROM ABOVE  ";
 
@@ -177,12 +177,7 @@ void coaxial_cable_results(Dialogue& d, float matched_db, float added_db) {
 }
 
 void item_17_coaxial_cable_loss(Dialogue& d, ProgramState& s) {
-  const auto head = [&] {
-    d.clear_screen(9110);
-    d.print_line(9120, kTitle);
-    d.blank_line(9130);
-  };
-  if (!d.continue_question(9140, 9170, head)) return;
+  if (!d.title_and_continue(kTitle, 9140, 9170)) return;
   d.line(9180);
   // The first pass asks every input in order.
   d.call(9610);

@@ -9,7 +9,6 @@
 
 #include "app/computations.h"
 #include "calc/crystal.h"
-#include "console/text_value.h"
 
 namespace zephira::app {
 
@@ -161,16 +160,15 @@ bool yes_goes_on(Dialogue& d, int line, int test_line, std::string_view question
 // A based number over 64 bits raises error 6 on the check line.
 void first_if_prompt(Dialogue& d, ProgramState& s, int line) {
   for (;;) {
-    const std::string& answer = d.text_prompt(line, kFirstIfPrompt);
+    d.text_prompt(line, kFirstIfPrompt);
     d.line(line + 5);
-    const bool below_zero = console::text_value(answer, d.errors()) < 0.0L;
+    const bool below_zero = d.answer_value() < 0.0L;
     if (!below_zero) break;
     d.beep(line + 5);
   }
   d.line(line + 10);
   s.crystal.first_if_mhz =
-      s.answer.empty() ? calc::kDefaultFirstIfMhz
-                       : static_cast<float>(console::text_value(s.answer, d.errors()));
+      s.answer.empty() ? calc::kDefaultFirstIfMhz : static_cast<float>(d.answer_value());
 }
 
 void store_crystal_for_code(const calc::FormulaCode& code, Crystal& q) {

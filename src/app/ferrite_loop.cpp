@@ -9,9 +9,10 @@ namespace {
 
 // 151 characters: the row breaks after the hyphen of "RESIST-"; three of the seven blanks
 // fill the first row to column 80 and four indent the second.
-constexpr const char* kTitle =
+constexpr dialogue::Title kTitle = {
+    5760, 5770, 5780,
     "*** COMPUTE CYLINDRICAL FERRITE LOOP EFFECTIVE HEIGHT (He), RADIATION RESIST-       "
-    "ANCE (Rr), AVERAGING FACTOR (Fa), INDUCTANCE (L), AND REACTANCE ***";
+    "ANCE (Rr), AVERAGING FACTOR (Fa), INDUCTANCE (L), AND REACTANCE ***"};
 
 }  // namespace
 
@@ -20,12 +21,7 @@ void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
   float& f = s.frequency_mhz;
   const float pi = s.stored_pi;
 
-  const auto head = [&] {
-    d.clear_screen(5760);
-    d.print_line(5770, kTitle);
-    d.blank_line(5780);
-  };
-  if (!d.continue_question(5790, 5820, head)) return;
+  if (!d.title_and_continue(kTitle, 5790, 5820)) return;
   d.blank_line(5830);
 
   for (;;) {

@@ -57,7 +57,7 @@ static_assert([] {
 [[noreturn]] void exit_sequence(Dialogue& d, int line) {
   d.set_colour(line, kGrey, kBlack);
   d.clear_screen(line);
-  d.console().end_program();
+  d.end_program();
 }
 
 void banner(Dialogue& d) {
@@ -143,7 +143,7 @@ void error_trap(Dialogue& d, const console::RuntimeErrorRaised& error) {
   d.result(11530, {"** THE ERROR CODE IS", Whole{static_cast<double>(error.code)}});
   d.text_prompt(11535, "** PRESS <ENTER> TO EXIT TO DOS ");
   d.set_colour(11540, kGrey, kBlack);
-  d.console().end_program();
+  d.end_program();
 }
 
 }  // namespace

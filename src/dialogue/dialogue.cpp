@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include "console/number_text.h"
+#include "console/text_value.h"
 
 namespace zephira::dialogue {
 
@@ -113,12 +114,11 @@ char Dialogue::lettered(int line, std::string_view question, std::string_view le
   return '\0';
 }
 
-char Dialogue::sub_menu(int clear_line, int question_line, std::string_view question,
-                        std::string_view letters, int beep_line) {
+char Dialogue::sub_menu(const SubMenu& menu, std::string_view letters) {
   for (;;) {
-    clear_screen(clear_line);
-    if (const char letter = lettered(question_line, question, letters)) return letter;
-    beep(beep_line);
+    clear_screen(menu.clear_line);
+    if (const char letter = lettered(menu.question_line, menu.question, letters)) return letter;
+    beep(menu.beep_line);
   }
 }
 
@@ -130,11 +130,12 @@ YesNo Dialogue::yes_no(int line, std::string_view question) {
   }
 }
 
-bool Dialogue::continue_question(int line, int beep_line, const std::function<void()>& head,
-                                 std::string_view question) {
+bool Dialogue::title_and_continue(const Title& title, int question_line, int beep_line) {
   for (;;) {
-    head();
-    const YesNo reply = yes_no(line, question);
+    clear_screen(title.clear_line);
+    print_line(title.title_line, title.text);
+    blank_line(title.blank_line);
+    const YesNo reply = yes_no(question_line, kContinue);
     if (reply != YesNo::Other) return reply == YesNo::Yes;
     beep(beep_line);
   }
@@ -152,6 +153,10 @@ void Dialogue::beep(int line) {
   console_.begin_statement(line);
   console_.beep();
 }
+
+long double Dialogue::answer_value() { return console::text_value(answer_, console_.errors()); }
+
+void Dialogue::end_program() { console_.end_program(); }
 
 void Dialogue::call(int line) {
   console_.begin_statement(line);

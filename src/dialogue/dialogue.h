@@ -6,6 +6,7 @@
 // returns mirror the jumps of its program lines.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -62,6 +63,33 @@ class Item {
 // The answer to a yes/no question.
 enum class YesNo { Yes, No, Other };
 
+// A computation's title on a cleared screen: the screen is cleared on `clear_line`, the
+// title printed on `title_line` and a blank line printed on `blank_line`.
+struct Title {
+  int clear_line;
+  int title_line;
+  int blank_line;
+  std::string_view text;
+};
+
+// A sub-menu's program lines and question: it clears the screen on `clear_line`, asks the
+// question on `question_line` and beeps on `beep_line` after an answer it does not accept.
+struct SubMenu {
+  int clear_line;
+  int question_line;
+  std::string_view question;
+  int beep_line;
+};
+
+class Dialogue;
+
+// One answer of a sub-menu and the direction of the conversion that it leads to.
+template <class State>
+struct Direction {
+  char letter;                     // the accepted letter, upper case
+  void (*run)(Dialogue&, State&);  // the direction's own dialogue
+};
+
 class Dialogue {
  public:
   // `answer_text` is the program state's answer text, which every text answer replaces.
@@ -105,20 +133,23 @@ class Dialogue {
   // of `letters` is accepted in upper and lower case; include 'X' where "eXit" is offered.
   char lettered(int line, std::string_view question, std::string_view letters);
 
-  // A sub-menu: clears the screen on `clear_line`, asks the question on `question_line`
-  // and returns the accepted letter; any other answer beeps on `beep_line` and starts again
-  // from the clear screen.
-  char sub_menu(int clear_line, int question_line, std::string_view question,
-                std::string_view letters, int beep_line);
+  // A sub-menu: clears the screen, asks the question and returns the accepted letter (as
+  // `lettered`); any other answer beeps and starts again from the clear screen.
+  char sub_menu(const SubMenu& menu, std::string_view letters);
+
+  // A sub-menu that chooses one direction of a conversion: accepts each direction's letter
+  // and X, runs the chosen direction over `state` and returns when it does; X returns at
+  // once, to the main menu.
+  template <class State, std::size_t N>
+  void sub_menu(const SubMenu& menu, const Direction<State> (&directions)[N], State& state);
 
   // A yes/no question asked once: Y or y, N or n, anything else.
   YesNo yes_no(int line, std::string_view question);
 
-  // The continue question, asked after `head()` (the computation's clear screen, title and
-  // blank line): true for Y or y, false for N or n; any other answer beeps on `beep_line`
-  // and runs `head()` and the question again.
-  bool continue_question(int line, int beep_line, const std::function<void()>& head,
-                         std::string_view question = kContinue);
+  // The title on a cleared screen and the continue question under it, on `question_line`:
+  // true for Y or y, false for N or n; any other answer beeps on `beep_line` and shows the
+  // title and the question again.
+  bool title_and_continue(const Title& title, int question_line, int beep_line);
 
   // The repeat question: true for Y or y, false for N or n; any other answer beeps on
   // `beep_line` and asks again on the next row.
@@ -132,8 +163,14 @@ class Dialogue {
   void ret(int line);
   [[nodiscard]] std::size_t calls_outstanding() const { return calls_.size(); }
 
+  // The number at the start of the answer text (the console's `text_value`), read by the
+  // running statement: a based number over 64 bits raises error 6 and gives 0.
+  long double answer_value();
+
+  // Ends the program: closes the window, or ends the replay; never returns.
+  [[noreturn]] void end_program();
+
   [[nodiscard]] const std::string& answer() const { return answer_; }
-  console::Console& console() { return console_; }
 
  private:
   void print_item(const Item& item);
@@ -146,5 +183,17 @@ class Dialogue {
 
 // True when `answer` is exactly `accepted`, letter case included.
 bool strings_equal(std::string_view answer, std::string_view accepted);
+
+template <class State, std::size_t N>
+void Dialogue::sub_menu(const SubMenu& menu, const Direction<State> (&directions)[N],
+                        State& state) {
+  std::array<char, N + 1> letters{};
+  for (std::size_t i = 0; i < N; ++i) letters[i] = directions[i].letter;
+  letters[N] = 'X';
+  const char chosen = sub_menu(menu, std::string_view(letters.data(), letters.size()));
+  for (const Direction<State>& direction : directions) {
+    if (direction.letter == chosen) return direction.run(*this, state);
+  }
+}
 
 }  // namespace zephira::dialogue
