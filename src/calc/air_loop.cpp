@@ -1,5 +1,6 @@
 #include "calc/air_loop.h"
 
+#include "calc/constants.h"
 #include "calc/monopole.h"
 
 namespace zephira::calc {

@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "calc/constants.h"
+
 namespace zephira::calc {
 
 // One formula code: the side of the 1st IF and the reference divisor. The dialogue keeps the
@@ -17,17 +19,25 @@ struct FormulaCode {
   char letter;              // "A" to "F", as the formula code text holds it
   bool first_if_added;      // true: channel + 1st IF (high side); false: channel - 1st IF
   float reference_divisor;  // k
-  float multiplier;         // k/256, exactly
+
+  // The 32-bit multiplier k/256, exactly (k is a whole number).
+  [[nodiscard]] constexpr float multiplier() const { return reference_divisor / 256.0f; }
 };
 
 inline constexpr std::array<FormulaCode, 6> kFormulaCodes{{
-    {'A', true, 18.0f, 0.0703125f},
-    {'B', false, 10.0f, 0.0390625f},
-    {'C', true, 10.0f, 0.0390625f},
-    {'D', false, 14.0f, 0.0546875f},
-    {'E', true, 14.0f, 0.0546875f},
-    {'F', true, 12.0f, 0.046875f},
+    {'A', true, 18.0f},
+    {'B', false, 10.0f},
+    {'C', true, 10.0f},
+    {'D', false, 14.0f},
+    {'E', true, 14.0f},
+    {'F', true, 12.0f},
 }};
+static_assert(same_bits(kFormulaCodes[0].multiplier(), 0.0703125f));
+static_assert(same_bits(kFormulaCodes[1].multiplier(), 0.0390625f));
+static_assert(same_bits(kFormulaCodes[2].multiplier(), 0.0390625f));
+static_assert(same_bits(kFormulaCodes[3].multiplier(), 0.0546875f));
+static_assert(same_bits(kFormulaCodes[4].multiplier(), 0.0546875f));
+static_assert(same_bits(kFormulaCodes[5].multiplier(), 0.046875f));
 
 // The formula code that `code` names ("A" to "F"), or nullptr.
 const FormulaCode* find_formula_code(std::string_view code);

@@ -4,14 +4,11 @@
 // program has always used, which the formulas below spell out with their operand types.
 #pragma once
 
+#include "calc/constants.h"  // kInchesPerMetre, the monopole's 39.37
 #include "calc/wavelength.h"
-
 #include "console/checked_math.h"
 
 namespace zephira::calc {
-
-// Inches per metre in the monopole computation and in the air loop's conductor lengths.
-inline constexpr double kInchesPerMetre = 39.37;
 
 // The wavelength in inches before it is stored: 300 / f metres, formed in 32-bit, times
 // `inches_per_metre` in 64-bit. Each computation passes its own factor.

@@ -65,9 +65,16 @@ TEST(CrystalForCode, InfiniteFirstIfCarriesThrough) {
   EXPECT_EQ(low.pll_reference_khz, -inf);
 }
 
-TEST(FormulaCodes, MultiplierIsExactlyDivisorOver256) {
+TEST(FormulaCodes, CrystalIsTheFirstLocalOscillatorTimesKOver256) {
+  // The multiplier is exactly k/256, so the crystal frequency is t * k / 256 formed in
+  // 32-bit (the division by 256 is exact) for every channel frequency and 1st IF.
   for (const FormulaCode& entry : zephira::calc::kFormulaCodes) {
-    EXPECT_EQ(entry.multiplier * 256.0f, entry.reference_divisor) << entry.letter;
+    for (const float channel_mhz : {150.0f, 118.0f, 407.0f, 256.1f, 0.1f, 3e30f}) {
+      const float t = entry.first_if_added ? channel_mhz + 73.35f : channel_mhz - 73.35f;
+      EXPECT_EQ(crystal_for_code(entry, channel_mhz, 73.35f).crystal_mhz,
+                (t * entry.reference_divisor) / 256.0f)
+          << entry.letter << " " << channel_mhz;
+    }
   }
 }
 
