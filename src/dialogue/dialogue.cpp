@@ -29,27 +29,19 @@ void Dialogue::locate_cursor(int line, int row, int col) {
   console_.locate_cursor(row, col);
 }
 
+void Dialogue::print_fitted(std::string_view text) {
+  console_.fit_before_print(text.size());
+  console_.print_text(text, false);
+}
+
 void Dialogue::print_item(const Item& item) {
   switch (item.kind()) {
-    case Item::Kind::Text:
-      console_.fit_before_print(item.text().size());
-      console_.print_text(item.text(), false);
-      break;
-    case Item::Kind::Number: {
-      const std::string text = console::number_text_f32(item.value()) + " ";
-      console_.fit_before_print(text.size());
-      console_.print_text(text, false);
-      break;
-    }
-    case Item::Kind::Whole: {
-      const std::string text = console::number_text_f64(item.whole()) + " ";
-      console_.fit_before_print(text.size());
-      console_.print_text(text, false);
-      break;
-    }
-    case Item::Kind::Field:
-      console_.print_using_f32(item.value());
-      break;
+    case Item::Kind::Text: return print_fitted(item.text());
+    case Item::Kind::Number: return print_fitted(console::number_text_f32(item.value()) + " ");
+    case Item::Kind::Whole: return print_fitted(console::number_text_f64(item.whole()) + " ");
+    case Item::Kind::Unsigned:
+      return print_fitted(console::number_text_u32(item.unsigned_value()) + " ");
+    case Item::Kind::Field: return console_.print_using_f32(item.value());
   }
 }
 
@@ -160,16 +152,16 @@ void Dialogue::end_program() { console_.end_program(); }
 
 void Dialogue::call(int line) {
   console_.begin_statement(line);
-  calls_.push_back(line);
+  ++calls_;
 }
 
 void Dialogue::ret(int line) {
   console_.begin_statement(line);
-  if (calls_.empty()) {
+  if (calls_ == 0) {
     console_.errors().raise(console::kErrorReturnWithoutCall);
     return;
   }
-  calls_.pop_back();
+  --calls_;
 }
 
 }  // namespace zephira::dialogue

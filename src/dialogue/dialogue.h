@@ -8,11 +8,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/checked_math.h"
 #include "console/console.h"
@@ -26,17 +26,21 @@ inline constexpr std::string_view kContinue = "*CONTINUE? <Y/N>  ";
 //   - a text literal: printed under the fit rule;
 //   - a 32-bit number: its Number text and one blank, one item under the fit rule;
 //   - Field{x}: the "###.##" field of x, printed at once with no fit rule and no blank;
-//   - Whole{n}: a whole number as a blank and its digits, and one blank, under the fit rule.
+//   - Whole{n}: a whole number as a blank and its digits, and one blank, under the fit rule;
+//   - Unsigned{n}: the same for an unsigned 32-bit number (the error trap's error code).
 struct Field {
   float value;
 };
 struct Whole {
   double value;
 };
+struct Unsigned {
+  std::uint32_t value;
+};
 
 class Item {
  public:
-  enum class Kind { Text, Number, Field, Whole };
+  enum class Kind { Text, Number, Field, Whole, Unsigned };
 
   Item(const char* text) : kind_(Kind::Text), text_(text) {}  // NOLINT: literal items
   Item(std::string_view text) : kind_(Kind::Text), text_(text) {}  // NOLINT
@@ -44,6 +48,7 @@ class Item {
   Item(float value) : kind_(Kind::Number), value_(value) {}  // NOLINT: stored Quantities
   Item(Field field) : kind_(Kind::Field), value_(field.value) {}  // NOLINT
   Item(Whole whole) : kind_(Kind::Whole), whole_(whole.value) {}  // NOLINT
+  Item(Unsigned number) : kind_(Kind::Unsigned), unsigned_(number.value) {}  // NOLINT
   // Numbers are shown from stored 32-bit Quantities: store a wider value first.
   Item(double) = delete;
   Item(long double) = delete;
@@ -52,12 +57,14 @@ class Item {
   [[nodiscard]] std::string_view text() const { return text_; }
   [[nodiscard]] float value() const { return value_; }
   [[nodiscard]] double whole() const { return whole_; }
+  [[nodiscard]] std::uint32_t unsigned_value() const { return unsigned_; }
 
  private:
   Kind kind_;
   std::string_view text_;
   float value_ = 0;
   double whole_ = 0;
+  std::uint32_t unsigned_ = 0;
 };
 
 // The answer to a yes/no question.
@@ -157,11 +164,12 @@ class Dialogue {
 
   void beep(int line);
 
-  // Subroutine call and return. `call` remembers where it was called from; `ret` checks
-  // that a call is outstanding (runtime error 3 otherwise) and forgets it.
+  // Subroutine call and return. `call` counts a call outstanding; `ret` checks that one is
+  // (runtime error 3 otherwise) and takes it off. The C++ call that follows `call` carries
+  // the return itself, so nothing more needs keeping.
   void call(int line);
   void ret(int line);
-  [[nodiscard]] std::size_t calls_outstanding() const { return calls_.size(); }
+  [[nodiscard]] std::size_t calls_outstanding() const { return calls_; }
 
   // The number at the start of the answer text (the console's `text_value`), read by the
   // running statement: a based number over 64 bits raises error 6 and gives 0.
@@ -173,12 +181,13 @@ class Dialogue {
   [[nodiscard]] const std::string& answer() const { return answer_; }
 
  private:
+  void print_fitted(std::string_view text);
   void print_item(const Item& item);
   void print_all(std::initializer_list<Item> items);
 
   console::Console& console_;
   std::string& answer_;
-  std::vector<int> calls_;
+  std::size_t calls_ = 0;
 };
 
 // True when `answer` is exactly `accepted`, letter case included.

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/computations.h"
-#include "app/main_menu.h"
 #include "app/program_state.h"
 #include "console/console.h"
 #include "console/memory_backend.h"
@@ -332,9 +331,6 @@ TEST(AntennaLengthChoice1, SearchIgnoresThePreviousLengthItFindsInTheProgramStat
 }
 
 TEST(AntennaLengthChoice1, SearchAfterTheUserDefinedCableStartsAfresh) {
-  if (zephira::app::main_menu_entries()[16].run == nullptr) {
-    GTEST_SKIP() << "menu item 17 not built";
-  }
   // Menu item 17 with the user-defined cable (2 dB at 10 MHz, 8 dB at 100 MHz), whose
   // reference length 2884.4995 feet is the trial length at 1 MHz for a 0.25-inch wire; then
   // 100 feet, VSWR 2, 40 MHz and back to the main menu. The search that follows gives what
