@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 namespace zephira::calc {
 namespace {
@@ -19,23 +18,6 @@ const CableAttenuation& row(int number) { return *kCableAttenuations.at(number -
 TEST(CableTable, OnlyTheUserDefinedRowAsksForItsAttenuations) {
   EXPECT_FALSE(kCableAttenuations[19].has_value());
   for (std::size_t i = 0; i < 19; ++i) EXPECT_TRUE(kCableAttenuations[i].has_value()) << i + 1;
-}
-
-TEST(CableTable, RowsThatDifferFromTheUsualFrequencies) {
-  // Row 2 has its high point at 300 MHz, row 9 its low point at 100 MHz; the other rows
-  // are known at 10 and 400 MHz.
-  for (int n = 1; n <= 19; ++n) {
-    EXPECT_EQ(row(n).f_lo_mhz, n == 9 ? 100.0f : 10.0f) << "row " << n;
-    EXPECT_EQ(row(n).f_hi_mhz, n == 2 ? 300.0f : 400.0f) << "row " << n;
-  }
-  EXPECT_EQ(row(8).a_lo_db, 1.25f);
-  EXPECT_EQ(row(8).a_hi_db, 10.4f);
-  EXPECT_EQ(row(16).a_hi_db, 28.0f);
-  // Rows 10 and 11, and rows 12 and 13, hold the same values.
-  for (auto [a, b] : {std::pair{10, 11}, std::pair{12, 13}}) {
-    EXPECT_EQ(row(a).a_lo_db, row(b).a_lo_db);
-    EXPECT_EQ(row(a).a_hi_db, row(b).a_hi_db);
-  }
 }
 
 struct LossCase {

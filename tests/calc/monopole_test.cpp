@@ -57,7 +57,7 @@ TEST(ShortMonopole, UsesThirtyNineThirtySevenInchesPerMetre) {
 
 TEST(ShortMonopole, QuarterWavelengthIsNoCaution) {
   // The 32-bit quarter of the stored 1181.1 is the 32-bit 295.275: strict comparison.
-  EXPECT_EQ(1181.1f / 4.0f, 295.275f);
+  static_assert(1181.1f / 4.0f == 295.275f);
   EXPECT_FALSE(monopole_height_caution(295.275f, 1181.1f));
   EXPECT_TRUE(monopole_height_caution(295.27502f, 1181.1f));
 }
