@@ -17,13 +17,12 @@ constexpr dialogue::Title kTitle = {
 }  // namespace
 
 void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
-  auto& l = s.ferrite_loop;
-  float& f = s.frequency_mhz;
-  const float pi = s.stored_pi;
-
   if (!d.title_and_continue(kTitle, 5790, 5820)) return;
   d.blank_line(5830);
 
+  auto& l = s.ferrite_loop;
+  float& f = s.frequency_mhz;
+  const float pi = s.stored_pi;
   for (;;) {
     turns_prompt(d, 5840, 5850, 5860, l.turns);
     d.number_prompt(5870, "*ENTER WINDING DIAMETER, INCHES  ", l.winding_diameter_in, 5880,
