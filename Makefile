@@ -1,5 +1,5 @@
-# A thin wrapper over CMake. `make run` builds a release and starts the program; `make test`
-# builds and runs every test: the release build, the same tests under AddressSanitizer and
+# A thin wrapper over CMake. `make run` builds the program alone (no tests, no benchmarks)
+# in a release and starts it; `make test` builds and runs every test: the release build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded fuzzing run of the key stream.
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
@@ -12,11 +12,11 @@ PYTHON ?= /usr/bin/python3
 all: release
 
 release:
-	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
 	$(CMAKE) --build build/release -j $(JOBS)
 
 asan:
-	$(CMAKE) -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZEPHIRA_SANITIZE=ON
+	$(CMAKE) -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZEPHIRA_SANITIZE=ON -DBUILD_TESTING=ON
 	$(CMAKE) --build build/asan -j $(JOBS)
 
 fuzz:
@@ -24,8 +24,10 @@ fuzz:
 	  -DZEPHIRA_WINDOW=OFF -DCMAKE_CXX_COMPILER=clang++
 	$(CMAKE) --build build/fuzz -j $(JOBS)
 
-run: release
-	./build/release/zephira1
+run:
+	$(CMAKE) -S . -B build/run -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	$(CMAKE) --build build/run -j $(JOBS)
+	./build/run/zephira1
 
 test-release: release
 	cd build/release && ctest --output-on-failure -j $(JOBS)

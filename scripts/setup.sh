@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and testing ZEPHIRA1 needs on Debian 12, skipping what is there.
-# Runs apt-get through sudo unless it is already root.
+# Runs apt-get as root: directly when it is run by root, otherwise through sudo; without
+# either it names the missing packages and the command that installs them, and stops.
 set -euo pipefail
 
 packages=(
   build-essential cmake make
-  googletest libgtest-dev libgmock-dev
+  googletest libgtest-dev
   clang libclang-rt-14-dev
-  freeglut3-dev libglew-dev libopenal-dev libopenal-data
-  xvfb xauth xdotool x11-apps x11-utils imagemagick libx11-dev
+  freeglut3-dev libglew-dev libopenal-dev
+  xvfb xauth xdotool x11-apps libx11-dev
   python3 python3-numpy
 )
 
@@ -19,10 +20,26 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
 fi
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    {
+      echo "setup.sh: these Debian packages are missing: ${missing[*]}"
+      echo "Installing them needs root, and this user is not root and sudo is not installed."
+      echo "Run this script as root (for example: su -c 'bash scripts/setup.sh'), or have"
+      echo "an administrator run:"
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+    } >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y --no-install-recommends "${missing[@]}"

@@ -9,9 +9,10 @@ namespace {
 
 // 118 characters: the blanks after "(Rr)," fill the first row to column 80 and indent the
 // second row by four.
-constexpr const char* kTitle =
+constexpr dialogue::Title kTitle = {
+    5230, 5240, 5250,
     "*** COMPUTE SMALL AIR LOOP EFFECTIVE HEIGHT (He), RADIATION RESISTANCE (Rr),        "
-    "INDUCTANCE, (L), AND REACTANCE ***";
+    "INDUCTANCE, (L), AND REACTANCE ***"};
 
 constexpr const char* kConductorCaution =
     "** CAUTION - TOTAL LOOP CONDUCTOR LENGTH > 0.1 WAVELENGTH";
@@ -32,12 +33,7 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
   const float pi = s.stored_pi;
   const std::string& shape_answer = s.answer;
 
-  const auto head = [&] {
-    d.clear_screen(5230);
-    d.print_line(5240, kTitle);
-    d.blank_line(5250);
-  };
-  if (!d.continue_question(5260, 5290, head)) return;
+  if (!d.title_and_continue(kTitle, 5260, 5290)) return;
   d.blank_line(5300);
 
   for (;;) {
@@ -78,7 +74,7 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     l.wave_number_per_m = calc::loop_wave_number_per_m(l.wavelength_in, pi);
     d.line(5500);
     l.radiation_resistance_ohm = calc::loop_radiation_resistance_ohm(
-        l.turns * l.area_m2, l.wave_number_per_m, pi, d.errors());
+        calc::air_loop_moment_m2(l.turns, l.area_m2), l.wave_number_per_m, pi, d.errors());
     d.line(5510);
     if (is_circular(shape_answer)) {
       l.inductance_uh = calc::circular_loop_inductance_uh(l.turns, l.winding_length_in, l.area_in2,

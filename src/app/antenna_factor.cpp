@@ -71,22 +71,16 @@ void convert(Dialogue& d, ProgramState& s, const Direction& dir) {
   } while (d.repeat_question(at(10850), at(10880)));
 }
 
+void factor_to_gain(Dialogue& d, ProgramState& s) { convert(d, s, kFactorToGain); }
+void gain_to_factor(Dialogue& d, ProgramState& s) { convert(d, s, kGainToFactor); }
+
 }  // namespace
 
+// G finds the gain, F the antenna factor, X goes to the main menu.
 void item_08_gain_antenna_factor(Dialogue& d, ProgramState& s) {
   d.line(10670);
-  switch (d.sub_menu(10680, 10680,
-                     "*FIND RESONANT ANTENNA GAIN OR ANTENNA FACTOR? <G/F/eXit>  ", "GFX",
-                     10720)) {
-    case 'G':
-      convert(d, s, kFactorToGain);
-      break;
-    case 'F':
-      convert(d, s, kGainToFactor);
-      break;
-    default:  // X: the main menu
-      break;
-  }
+  d.sub_menu({10680, 10680, "*FIND RESONANT ANTENNA GAIN OR ANTENNA FACTOR? <G/F/eXit>  ", 10720},
+             {{'G', factor_to_gain}, {'F', gain_to_factor}}, s);
 }
 
 }  // namespace zephira::app

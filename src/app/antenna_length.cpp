@@ -103,18 +103,11 @@ void monopole_dipole_frequency(Dialogue& d, ProgramState& s) {
 
 // Program lines 8410 to 8460: which direction of choice 1.
 void monopole_dipole(Dialogue& d, ProgramState& s) {
-  for (;;) {
-    d.clear_screen(8420);
-    switch (d.lettered(8420,
-                       "*COMPUTE MONOPOLE/DIPOLE ANTENNA LENGTH GIVEN RESONANT FREQUENCY OR "
-                       "RESONANT     FREQUENCY GIVEN LENGTH? <L/F/eXit>  ",
-                       "LFX")) {
-      case 'L': return monopole_dipole_length(d, s);
-      case 'F': return monopole_dipole_frequency(d, s);
-      case 'X': return;
-      default: d.beep(8460);
-    }
-  }
+  d.sub_menu({8420, 8420,
+              "*COMPUTE MONOPOLE/DIPOLE ANTENNA LENGTH GIVEN RESONANT FREQUENCY OR "
+              "RESONANT     FREQUENCY GIVEN LENGTH? <L/F/eXit>  ",
+              8460},
+             {{'L', monopole_dipole_length}, {'F', monopole_dipole_frequency}}, s);
 }
 
 // --- Choices 2 and 3: the reference monopole with a telescoping aerial ---

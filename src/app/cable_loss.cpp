@@ -3,6 +3,8 @@
 // they stand. Each step's C++ function mirrors the program's call and return.
 #include "app/cable_loss.h"
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "app/computations.h"
@@ -16,8 +18,8 @@ using dialogue::Dialogue;
 using dialogue::Field;
 using dialogue::strings_equal;
 
-constexpr std::string_view kTitle =
-    "*** COMPUTE APPROXIMATE dB LOSS FOR VARIOUS COAXIAL CABLES ***";
+constexpr dialogue::Title kTitle = {
+    9110, 9120, 9130, "*** COMPUTE APPROXIMATE dB LOSS FOR VARIOUS COAXIAL CABLES ***"};
 constexpr std::string_view kSelectCable = "*SELECT <1-20> FROM ABOVE COAXIAL CABLE MENU  ";
 constexpr std::string_view kChangeMenuPrompt = "*ENTER <1-5> FROM ABOVE  ";
 
@@ -62,17 +64,18 @@ void user_defined_cable(Dialogue& d, ProgramState& s) {
 void cable_choice_step(Dialogue& d, ProgramState& s) {
   for (;;) {
     d.clear_screen(9190);
-    for (const calc::CableRow& row : calc::kCableTable) d.print_line(row.print_line, row.menu_line);
+    for (const CableMenuRow& row : kCableMenu) d.print_line(row.print_line, row.menu_line);
     d.blank_line(9390);
     d.text_prompt(9400, kSelectCable, s.cable_choice);
-    for (const calc::CableRow& row : calc::kCableTable) {
+    for (std::size_t i = 0; i < kCableMenu.size(); ++i) {
+      const CableMenuRow& row = kCableMenu[i];
       d.line(row.choice_line);
       if (!strings_equal(s.cable_choice, row.answer)) continue;
-      if (row.attenuation) {
-        s.coax.a_lo_db = row.attenuation->a_lo_db;
-        s.coax.a_hi_db = row.attenuation->a_hi_db;
-        s.coax.f_lo_mhz = row.attenuation->f_lo_mhz;
-        s.coax.f_hi_mhz = row.attenuation->f_hi_mhz;
+      if (const std::optional<calc::CableAttenuation>& cable = calc::kCableAttenuations[i]) {
+        s.coax.a_lo_db = cable->a_lo_db;
+        s.coax.a_hi_db = cable->a_hi_db;
+        s.coax.f_lo_mhz = cable->f_lo_mhz;
+        s.coax.f_hi_mhz = cable->f_hi_mhz;
       } else {
         d.blank_line(row.choice_line);
         d.call(row.choice_line);
@@ -174,12 +177,7 @@ void coaxial_cable_results(Dialogue& d, float matched_db, float added_db) {
 }
 
 void item_17_coaxial_cable_loss(Dialogue& d, ProgramState& s) {
-  const auto head = [&] {
-    d.clear_screen(9110);
-    d.print_line(9120, kTitle);
-    d.blank_line(9130);
-  };
-  if (!d.continue_question(9140, 9170, head)) return;
+  if (!d.title_and_continue(kTitle, 9140, 9170)) return;
   d.line(9180);
   // The first pass asks every input in order.
   d.call(9610);

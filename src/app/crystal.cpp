@@ -2,13 +2,13 @@
 // channel frequency, chosen by receiver band (the band menu and its band paths) or by
 // formula code (the formula code menu). The continue and repeat questions of this item go
 // on only on Y or y; every other answer returns to the main menu, without a beep.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "app/computations.h"
 #include "calc/crystal.h"
-#include "console/text_value.h"
 
 namespace zephira::app {
 
@@ -34,6 +34,24 @@ constexpr MenuRow kBandMenuRows[] = {
     {12580, " 5) 240-310 MHz (C)"},
 };
 constexpr std::string_view kBandPrompt = "*ENTER <1-9> FROM ABOVE  ";
+
+// The band menu's answer for each receiver band and the program line that compares it, in
+// the order of the band table.
+struct BandAnswer {
+  std::string_view answer;
+  int test_line;
+};
+constexpr std::array<BandAnswer, 8> kBandAnswers{{
+    {"1", 12600},
+    {"2", 12610},
+    {"3", 12620},
+    {"4", 12625},
+    {"5", 12630},
+    {"6", 12640},
+    {"7", 12650},
+    {"8", 12660},
+}};
+static_assert(kBandAnswers.size() == calc::kReceiverBands.size(), "one answer for each band");
 constexpr std::string_view kFormulaCodeMenuAnswer = "9";
 constexpr int kFormulaCodeMenuTestLine = 12670;
 
@@ -51,6 +69,64 @@ constexpr std::string_view kBandResult = "    **  RECEIVER FREQUENCY BAND IS";
 constexpr std::string_view kFirstIfResult = "    **  1st IF IS";
 constexpr std::string_view kPllResult = "    **  PLL REFERENCE FREQUENCY IS";
 constexpr std::string_view kCrystalResult = "    *** REQUIRED CRYSTAL FREQUENCY IS";
+
+constexpr std::string_view kHighSide = "    **  1st LO INJECTION IS HIGH-SIDE";
+constexpr std::string_view kLowSide = "    **  1st LO INJECTION IS LOW-SIDE";
+constexpr std::string_view kRatio18 =
+    "    **  CRYSTAL FREQUENCY NET MULTIPLICATION RATIO IS 256/18=14.22222";
+constexpr std::string_view kRatio10 =
+    "    **  CRYSTAL FREQUENCY NET MULTIPLICATION RATIO IS 256/10=25.6";
+constexpr std::string_view kRatio14 =
+    "    **  CRYSTAL FREQUENCY NET MULTIPLICATION RATIO IS 256/14=18.28571";
+constexpr std::string_view kIndentedRepeatPrompt = "    *ANOTHER RUN? <Y/N>  ";
+
+// What the dialogue shows for each formula code, in the order of the formula code table.
+struct FormulaCodeTexts {
+  int band_path_line;         // first program line of its band path; 0: no band path
+  std::string_view menu_row;  // its row of the formula code menu
+  // The band path's result lines and repeat prompt (empty for a code without a band path).
+  std::string_view injection_line;
+  std::string_view ratio_line;
+  std::string_view lo_band_jumper_line;
+  std::string_view hi_band_jumper_line;
+  std::string_view code_line;
+  std::string_view repeat_prompt;
+};
+
+constexpr std::array<FormulaCodeTexts, 6> kFormulaCodeTexts{{
+    {12800, " A) (1st IF = +73.35 MHz, CRYSTAL MULTIPLIER = 256/18 = 14.22222)", kHighSide,
+     kRatio18, "    **  IF LO-BAND CRYSTAL, INSTALL NO RPB1 JUMPERS",
+     "    **  IF HI-BAND CRYSTAL, INSTALL NO RPB1 JUMPERS", "    **  CRYSTAL FORMULA CODE IS A",
+     kIndentedRepeatPrompt},
+    {13800, " B) (1st IF = -73.35 MHz, CRYSTAL MULTIPLIER = 256/10 = 25.60000)", kLowSide,
+     kRatio10, "    **  IF LO-BAND CRYSTAL, INSTALL RPB1 JUMPER JP12",
+     "    **  IF HI-BAND CRYSTAL, INSTALL RPB1 JUMPER JP13", "    **  CRYSTAL FORMULA CODE IS B",
+     kIndentedRepeatPrompt},
+    {14800, " C) (1st IF = +73.35 MHz, CRYSTAL MULTIPLIER = 256/10 = 25.60000)", kHighSide,
+     kRatio10, "    **  IF LO-BAND CRYSTAL, INSTALL RPB1 JUMPER JP12",
+     "    **  IF HI-BAND CRYSTAL, INSTALL RPB1 JUMPER JP13", "    **  CRYSTAL FORMULA CODE IS C",
+     kIndentedRepeatPrompt},
+    {15800, " D) (1st IF = -73.35 MHz, CRYSTAL MULTIPLIER = 256/14 = 18.28571)", kLowSide,
+     kRatio14, "    **  IF LO-BAND CRYSTAL, INSTALL RPB1 JUMPER JP10",
+     "    **  IF HI-BAND CRYSTAL, INSTALL RPB1 JUMPERS JP11", "    **  CRYSTAL FORMULA CODE IS D",
+     dialogue::kAnotherRun},
+    {17800, " E) (1st IF = +73.35 MHz, CRYSTAL MULTIPLIER = 256/14 = 18.28571)", kHighSide,
+     kRatio14, "    **  IF LO-BAND CRYSTAL, INSTALL RPB1 JUMPER JP10",
+     "    **  IF HI-BAND CRYSTAL, INSTALL RPB1 JUMPERS JP11", "    **  CRYSTAL FORMULA CODE IS E",
+     dialogue::kAnotherRun},
+    {0, " F) (1st IF = +73.35 MHz, CRYSTAL MULTIPLIER = 256/12 = 21.33333)", "", "", "", "", "",
+     ""},
+}};
+static_assert(kFormulaCodeTexts.size() == calc::kFormulaCodes.size(), "texts for each code");
+
+// The position of `code` in the formula code table (`code` is one of its entries).
+std::size_t index_of(const calc::FormulaCode& code) {
+  return static_cast<std::size_t>(&code - calc::kFormulaCodes.data());
+}
+
+const FormulaCodeTexts& texts_of(const calc::FormulaCode& code) {
+  return kFormulaCodeTexts.at(index_of(code));
+}
 
 constexpr std::string_view kFormulaCodeTitle =
     "*** QZR-4400/QZR-4400A CRYSTAL FORMULA CODE MENU ***";
@@ -84,16 +160,15 @@ bool yes_goes_on(Dialogue& d, int line, int test_line, std::string_view question
 // A based number over 64 bits raises error 6 on the check line.
 void first_if_prompt(Dialogue& d, ProgramState& s, int line) {
   for (;;) {
-    const std::string& answer = d.text_prompt(line, kFirstIfPrompt);
+    d.text_prompt(line, kFirstIfPrompt);
     d.line(line + 5);
-    const bool below_zero = console::text_value(answer, d.errors()) < 0.0L;
+    const bool below_zero = d.answer_value() < 0.0L;
     if (!below_zero) break;
     d.beep(line + 5);
   }
   d.line(line + 10);
   s.crystal.first_if_mhz =
-      s.answer.empty() ? calc::kDefaultFirstIfMhz
-                       : static_cast<float>(console::text_value(s.answer, d.errors()));
+      s.answer.empty() ? calc::kDefaultFirstIfMhz : static_cast<float>(d.answer_value());
 }
 
 void store_crystal_for_code(const calc::FormulaCode& code, Crystal& q) {
@@ -110,9 +185,9 @@ const calc::ReceiverBand* band_menu(Dialogue& d) {
     for (const MenuRow& row : kBandMenuRows) d.print_line(row.line, row.text);
     d.blank_line(12580);
     const std::string& answer = d.text_prompt(12590, kBandPrompt);
-    for (const calc::ReceiverBand& band : calc::kReceiverBands) {
-      d.line(band.test_line);
-      if (dialogue::strings_equal(answer, band.answer)) return &band;
+    for (std::size_t i = 0; i < kBandAnswers.size(); ++i) {
+      d.line(kBandAnswers[i].test_line);
+      if (dialogue::strings_equal(answer, kBandAnswers[i].answer)) return &calc::kReceiverBands[i];
     }
     d.line(kFormulaCodeMenuTestLine);
     if (dialogue::strings_equal(answer, kFormulaCodeMenuAnswer)) return nullptr;
@@ -125,7 +200,8 @@ const calc::ReceiverBand* band_menu(Dialogue& d) {
 // the band pauses with a message and starts the item again from its title.
 Next band_path(Dialogue& d, ProgramState& s) {
   const calc::FormulaCode& code = *calc::find_formula_code(s.formula_code);
-  const int offset = code.band_path_line - kPathALine;
+  const FormulaCodeTexts& texts = texts_of(code);
+  const int offset = texts.band_path_line - kPathALine;
   Crystal& q = s.crystal;
 
   d.blank_line(12800 + offset);
@@ -148,15 +224,15 @@ Next band_path(Dialogue& d, ProgramState& s) {
   d.result(13020 + offset,
            {kBandResult, q.band_low_edge_mhz, " -", q.band_high_edge_mhz, " MHz"});
   d.result(13030 + offset, {kFirstIfResult, q.first_if_mhz, " MHz"});
-  d.print_line(13040 + offset, code.injection_line);
-  d.print_line(13045 + offset, code.ratio_line);
-  d.print_line(13046 + offset, code.lo_band_jumper_line);
-  d.print_line(13047 + offset, code.hi_band_jumper_line);
+  d.print_line(13040 + offset, texts.injection_line);
+  d.print_line(13045 + offset, texts.ratio_line);
+  d.print_line(13046 + offset, texts.lo_band_jumper_line);
+  d.print_line(13047 + offset, texts.hi_band_jumper_line);
   d.result(13048 + offset, {kPllResult, q.pll_reference_khz, " kHz"});
-  d.print_line(13049 + offset, code.code_line);
+  d.print_line(13049 + offset, texts.code_line);
   d.result(13070 + offset, {kCrystalResult, q.crystal_mhz, " MHz"});
   d.blank_line(13070 + offset);
-  return yes_goes_on(d, 13080 + offset, 13090 + offset, code.repeat_prompt) ? Next::Title
+  return yes_goes_on(d, 13080 + offset, 13090 + offset, texts.repeat_prompt) ? Next::Title
                                                                             : Next::MainMenu;
 }
 
@@ -168,8 +244,8 @@ Next formula_code_menu(Dialogue& d, ProgramState& s) {
   d.print_line(17120, kFormulaCodeTitle);
   d.blank_line(17130);
   int row_line = 17140;
-  for (const calc::FormulaCode& code : calc::kFormulaCodes) {
-    d.print_line(row_line, code.menu_row);
+  for (const FormulaCodeTexts& texts : kFormulaCodeTexts) {
+    d.print_line(row_line, texts.menu_row);
     row_line += 10;
   }
   d.blank_line(17200);
@@ -179,7 +255,7 @@ Next formula_code_menu(Dialogue& d, ProgramState& s) {
   }
   s.formula_code = std::string(1, letter);
   const calc::FormulaCode& code = *calc::find_formula_code(s.formula_code);
-  const int formula_line = 17500 + 10 * static_cast<int>(&code - calc::kFormulaCodes.data());
+  const int formula_line = 17500 + 10 * static_cast<int>(index_of(code));
   Crystal& q = s.crystal;
 
   d.blank_line(17370);
@@ -206,7 +282,7 @@ Next formula_code_menu(Dialogue& d, ProgramState& s) {
     d.print_line(17660, kPllCaution);
   }
   d.blank_line(17670);
-  return yes_goes_on(d, 17700, 17710, calc::kIndentedRepeatPrompt) ? Next::Title
+  return yes_goes_on(d, 17700, 17710, kIndentedRepeatPrompt) ? Next::Title
                                                                    : Next::MainMenu;
 }
 

@@ -26,17 +26,6 @@ constexpr std::string_view kSiteAttenuationCaution =
     "** CAUTION:  SPECIFIED DISTANCE < 1 WAVELENGTH - CONFIRM PATH LOSS WITH NEAR-      "
     "FIELD ANALYSIS";
 
-// The title on a cleared screen and the continue question under it; true for Y. Any other
-// answer than Y or N beeps and shows the title and the question again.
-bool title_and_continue(Dialogue& d, int clear_line, int title_line, std::string_view title,
-                        int question_line, int beep_line) {
-  return d.continue_question(question_line, beep_line, [&] {
-    d.clear_screen(clear_line);
-    d.print_line(title_line, title);
-    d.blank_line(title_line);
-  });
-}
-
 void read_frequency(Dialogue& d, ProgramState& s, int line, int check_line) {
   d.number_prompt(line, "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, check_line,
                   [&s] { return s.frequency_mhz <= 0.0f; });
@@ -81,9 +70,9 @@ void caution(Dialogue& d, int line, std::string_view text) {
 // Program lines 4080 to 4290.
 void item_09_far_field_path_loss(Dialogue& d, ProgramState& s) {
   auto& q = s.far_field;
-  if (!title_and_continue(d, 4090, 4100,
-                          "*** COMPUTE FAR-FIELD PATH LOSS FOR ISOTROPIC ANTENNAS ***", 4110,
-                          4140)) {
+  if (!d.title_and_continue(
+          {4090, 4100, 4100, "*** COMPUTE FAR-FIELD PATH LOSS FOR ISOTROPIC ANTENNAS ***"}, 4110,
+          4140)) {
     return;
   }
   d.blank_line(4150);
@@ -107,8 +96,9 @@ void item_09_far_field_path_loss(Dialogue& d, ProgramState& s) {
 // Program lines 10090 to 10390.
 void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
   auto& q = s.far_field;
-  if (!title_and_continue(d, 10100, 10110, "*** COMPUTE FAR-FIELD ELECTRIC FIELD STRENGTH ***",
-                          10120, 10150)) {
+  if (!d.title_and_continue(
+          {10100, 10110, 10110, "*** COMPUTE FAR-FIELD ELECTRIC FIELD STRENGTH ***"}, 10120,
+          10150)) {
     return;
   }
   d.blank_line(10130);
@@ -151,8 +141,8 @@ void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
 // Program lines 8810 to 9060.
 void item_11_far_field_site_attenuation(Dialogue& d, ProgramState& s) {
   auto& q = s.far_field;
-  if (!title_and_continue(d, 8820, 8830, "*** COMPUTE FAR-FIELD SITE ATTENUATION ***", 8840,
-                          8870)) {
+  if (!d.title_and_continue({8820, 8830, 8830, "*** COMPUTE FAR-FIELD SITE ATTENUATION ***"},
+                            8840, 8870)) {
     return;
   }
   d.blank_line(8880);

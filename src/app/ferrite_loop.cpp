@@ -9,25 +9,20 @@ namespace {
 
 // 151 characters: the row breaks after the hyphen of "RESIST-"; three of the seven blanks
 // fill the first row to column 80 and four indent the second.
-constexpr const char* kTitle =
+constexpr dialogue::Title kTitle = {
+    5760, 5770, 5780,
     "*** COMPUTE CYLINDRICAL FERRITE LOOP EFFECTIVE HEIGHT (He), RADIATION RESIST-       "
-    "ANCE (Rr), AVERAGING FACTOR (Fa), INDUCTANCE (L), AND REACTANCE ***";
+    "ANCE (Rr), AVERAGING FACTOR (Fa), INDUCTANCE (L), AND REACTANCE ***"};
 
 }  // namespace
 
 void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
+  if (!d.title_and_continue(kTitle, 5790, 5820)) return;
+  d.blank_line(5830);
+
   auto& l = s.ferrite_loop;
   float& f = s.frequency_mhz;
   const float pi = s.stored_pi;
-
-  const auto head = [&] {
-    d.clear_screen(5760);
-    d.print_line(5770, kTitle);
-    d.blank_line(5780);
-  };
-  if (!d.continue_question(5790, 5820, head)) return;
-  d.blank_line(5830);
-
   for (;;) {
     turns_prompt(d, 5840, 5850, 5860, l.turns);
     d.number_prompt(5870, "*ENTER WINDING DIAMETER, INCHES  ", l.winding_diameter_in, 5880,

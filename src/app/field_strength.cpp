@@ -123,30 +123,14 @@ void find_uvm(Dialogue& d, ProgramState& s) {
 
 // Program lines 3490 to 4040.
 void item_06_field_strength_dbm(Dialogue& d, ProgramState& s) {
-  switch (d.sub_menu(3500, 3500, kFieldOrPowerQuestion, "FPX", 3540)) {
-    case 'F':
-      find_field_strength(d, s);
-      return;
-    case 'P':
-      find_power(d, s);
-      return;
-    default:
-      return;  // X: the main menu
-  }
+  d.sub_menu({3500, 3500, kFieldOrPowerQuestion, 3540},
+             {{'F', find_field_strength}, {'P', find_power}}, s);
 }
 
 // Program lines 7190 to 7530.
 void item_07_uvm_dbuvm(Dialogue& d, ProgramState& s) {
-  switch (d.sub_menu(7200, 7200, "*FIND uV/m OR dBuV/m? <U/D/eXit>  ", "DUX", 7240)) {
-    case 'D':
-      find_dbuvm(d, s);
-      return;
-    case 'U':
-      find_uvm(d, s);
-      return;
-    default:
-      return;  // X: the main menu
-  }
+  d.sub_menu({7200, 7200, "*FIND uV/m OR dBuV/m? <U/D/eXit>  ", 7240},
+             {{'D', find_dbuvm}, {'U', find_uvm}}, s);
 }
 
 }  // namespace zephira::app

@@ -126,37 +126,24 @@ void convert_deviation(Dialogue& d, Quantities& q, const Deviation& dir) {
   } while (d.repeat_question(dir.repeat_line, dir.repeat_beep_line));
 }
 
+void phase_to_frequency(Dialogue& d, Quantities& q) { convert_deviation(d, q, kPhaseToFrequency); }
+void frequency_to_phase(Dialogue& d, Quantities& q) { convert_deviation(d, q, kFrequencyToPhase); }
+
 }  // namespace
 
+// J finds the jitter, S the signal-to-noise ratio, X goes to the main menu.
 void item_20_bearing_jitter(Dialogue& d, ProgramState& s) {
   d.line(7570);
-  switch (d.sub_menu(7580, 7590,
-                     "*FIND BEARING JITTER OR BEARING SIGNAL-TO-NOISE RATIO? <J/S/eXit>  ", "JSX",
-                     7630)) {
-    case 'J':
-      snr_to_jitter(d, s.jitter_deviation);
-      break;
-    case 'S':
-      jitter_to_snr(d, s.jitter_deviation);
-      break;
-    default:  // X: the main menu
-      break;
-  }
+  d.sub_menu({7580, 7590, "*FIND BEARING JITTER OR BEARING SIGNAL-TO-NOISE RATIO? <J/S/eXit>  ",
+              7630},
+             {{'J', snr_to_jitter}, {'S', jitter_to_snr}}, s.jitter_deviation);
 }
 
+// F finds the frequency deviation, P the phase deviation, X goes to the main menu.
 void item_21_deviation(Dialogue& d, ProgramState& s) {
   d.line(12000);
-  switch (d.sub_menu(12010, 12010, "*FIND FREQUENCY DEVIATION OR PHASE DEVIATION? <F/P/eXit>  ",
-                     "FPX", 12050)) {
-    case 'F':
-      convert_deviation(d, s.jitter_deviation, kPhaseToFrequency);
-      break;
-    case 'P':
-      convert_deviation(d, s.jitter_deviation, kFrequencyToPhase);
-      break;
-    default:  // X: the main menu
-      break;
-  }
+  d.sub_menu({12010, 12010, "*FIND FREQUENCY DEVIATION OR PHASE DEVIATION? <F/P/eXit>  ", 12050},
+             {{'F', phase_to_frequency}, {'P', frequency_to_phase}}, s.jitter_deviation);
 }
 
 }  // namespace zephira::app

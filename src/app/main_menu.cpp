@@ -1,6 +1,5 @@
 // The main menu's dispatch table: each answer, the program line that tests it, the first
-// program line of its computation and the computation itself. An entry without a
-// computation is answered like any unaccepted answer.
+// program line of its computation and the computation itself.
 #include "app/main_menu.h"
 
 #include "app/computations.h"

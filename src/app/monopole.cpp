@@ -7,8 +7,9 @@ namespace zephira::app {
 
 namespace {
 
-constexpr const char* kTitle =
-    "*** COMPUTE MONOPOLE EFFECTIVE HEIGHT (He) AND RADIATION RESISTANCE (Rr) ***";
+constexpr dialogue::Title kTitle = {
+    4630, 4640, 4650,
+    "*** COMPUTE MONOPOLE EFFECTIVE HEIGHT (He) AND RADIATION RESISTANCE (Rr) ***"};
 
 }  // namespace
 
@@ -17,12 +18,7 @@ void item_13_monopole(dialogue::Dialogue& d, ProgramState& s) {
   float& f = s.frequency_mhz;
   const float pi = s.stored_pi;
 
-  const auto head = [&] {
-    d.clear_screen(4630);
-    d.print_line(4640, kTitle);
-    d.blank_line(4650);
-  };
-  if (!d.continue_question(4660, 4690, head)) return;
+  if (!d.title_and_continue(kTitle, 4660, 4690)) return;
   d.blank_line(4700);
 
   for (;;) {

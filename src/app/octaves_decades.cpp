@@ -117,7 +117,7 @@ void steps_to_ratio(Dialogue& d, ProgramState::OctavesDecades& q, const Scale& s
 void run_scale(Dialogue& d, ProgramState& s, const Scale& scale) {
   const auto at = [&](int line) { return line + scale.line_offset; };
   d.line(at(6200));
-  const char letter = d.sub_menu(at(6210), at(6210), scale.question, scale.letters, at(6250));
+  const char letter = d.sub_menu({at(6210), at(6210), scale.question, at(6250)}, scale.letters);
   if (letter == 'R') {
     steps_to_ratio(d, s.octaves_decades, scale);
   } else if (letter == scale.steps_letter) {

@@ -100,30 +100,14 @@ void milliwatts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
 
 // Program lines 1640 to 2020. D finds dBm, M finds microvolts, X goes to the main menu.
 void item_01_dbm_microvolts(Dialogue& d, ProgramState& s) {
-  switch (d.sub_menu(1650, 1650, "*FIND dBm OR MICROVOLTS? <D/M/eXit>  ", "DMX", 1690)) {
-    case 'D':
-      microvolts_to_dbm(d, s.levels);
-      return;
-    case 'M':
-      dbm_to_microvolts(d, s.levels);
-      return;
-    default:
-      return;
-  }
+  d.sub_menu({1650, 1650, "*FIND dBm OR MICROVOLTS? <D/M/eXit>  ", 1690},
+             {{'D', microvolts_to_dbm}, {'M', dbm_to_microvolts}}, s.levels);
 }
 
 // Program lines 2060 to 2400. D finds dBm, M finds milliwatts, X goes to the main menu.
 void item_02_dbm_milliwatts(Dialogue& d, ProgramState& s) {
-  switch (d.sub_menu(2070, 2070, "*FIND dBm OR MILLIWATTS? <D/M/eXit>  ", "DMX", 2110)) {
-    case 'D':
-      milliwatts_to_dbm(d, s.levels);
-      return;
-    case 'M':
-      dbm_to_milliwatts(d, s.levels);
-      return;
-    default:
-      return;
-  }
+  d.sub_menu({2070, 2070, "*FIND dBm OR MILLIWATTS? <D/M/eXit>  ", 2110},
+             {{'D', milliwatts_to_dbm}, {'M', dbm_to_milliwatts}}, s.levels);
 }
 
 }  // namespace zephira::app

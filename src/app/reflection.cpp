@@ -145,47 +145,22 @@ void reflection_to_vswr(Dialogue& d, ProgramState& s) {
 
 // Program lines 2440 to 2810. V finds the VSWR, R the return loss, X the main menu.
 void item_03_vswr_return_loss(Dialogue& d, ProgramState& s) {
-  switch (d.sub_menu(2450, 2450, "*FIND VSWR OR RETURN LOSS? <V/R/eXit>  ", "VRX", 2490)) {
-    case 'V':
-      return_loss_to_vswr(d, s);
-      return;
-    case 'R':
-      vswr_to_return_loss(d, s);
-      return;
-    default:
-      return;
-  }
+  d.sub_menu({2450, 2450, "*FIND VSWR OR RETURN LOSS? <V/R/eXit>  ", 2490},
+             {{'V', return_loss_to_vswr}, {'R', vswr_to_return_loss}}, s);
 }
 
 // Program lines 2850 to 3060 and 7060 to 7180. V finds the VSWR, M the mismatch loss, X the
 // main menu.
 void item_04_vswr_mismatch_loss(Dialogue& d, ProgramState& s) {
-  switch (d.sub_menu(2860, 2860, "*FIND VSWR OR MISMATCH LOSS? <V/M/eXit>  ", "VMX", 2900)) {
-    case 'V':
-      mismatch_loss_to_vswr(d, s);
-      return;
-    case 'M':
-      vswr_to_mismatch_loss(d, s);
-      return;
-    default:
-      return;
-  }
+  d.sub_menu({2860, 2860, "*FIND VSWR OR MISMATCH LOSS? <V/M/eXit>  ", 2900},
+             {{'V', mismatch_loss_to_vswr}, {'M', vswr_to_mismatch_loss}}, s);
 }
 
 // Program lines 3100 to 3450. V finds the VSWR, R the reflection coefficient, X the main
 // menu.
 void item_05_vswr_reflection_coefficient(Dialogue& d, ProgramState& s) {
-  switch (
-      d.sub_menu(3110, 3110, "*FIND VSWR OR REFLECTION COEFFICIENT? <V/R/eXit>  ", "VRX", 3150)) {
-    case 'V':
-      reflection_to_vswr(d, s);
-      return;
-    case 'R':
-      vswr_to_reflection(d, s);
-      return;
-    default:
-      return;
-  }
+  d.sub_menu({3110, 3110, "*FIND VSWR OR REFLECTION COEFFICIENT? <V/R/eXit>  ", 3150},
+             {{'V', reflection_to_vswr}, {'R', vswr_to_reflection}}, s);
 }
 
 }  // namespace zephira::app

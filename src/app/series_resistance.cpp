@@ -66,19 +66,11 @@ void loss_to_resistance(Dialogue& d, ProgramState::SeriesResistance& q) {
 
 }  // namespace
 
+// D finds the insertion loss, R the series resistance, X goes to the main menu.
 void item_23_series_resistance_loss(Dialogue& d, ProgramState& s) {
   d.line(18200);
-  switch (d.sub_menu(18210, 18210, "*FIND dB INSERTION LOSS OR SERIES RESISTANCE? <D/R/eXit>  ",
-                     "DRX", 18240)) {
-    case 'D':
-      resistance_to_loss(d, s.series_resistance);
-      break;
-    case 'R':
-      loss_to_resistance(d, s.series_resistance);
-      break;
-    default:  // X: the main menu
-      break;
-  }
+  d.sub_menu({18210, 18210, "*FIND dB INSERTION LOSS OR SERIES RESISTANCE? <D/R/eXit>  ", 18240},
+             {{'D', resistance_to_loss}, {'R', loss_to_resistance}}, s.series_resistance);
 }
 
 }  // namespace zephira::app

@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "app/main_menu.h"
@@ -13,6 +14,7 @@ namespace zephira::app {
 namespace {
 
 using dialogue::Dialogue;
+using dialogue::Unsigned;
 using dialogue::Whole;
 
 constexpr int kWhite = 15;
@@ -57,7 +59,7 @@ static_assert([] {
 [[noreturn]] void exit_sequence(Dialogue& d, int line) {
   d.set_colour(line, kGrey, kBlack);
   d.clear_screen(line);
-  d.console().end_program();
+  d.end_program();
 }
 
 void banner(Dialogue& d) {
@@ -125,7 +127,7 @@ Computation main_menu(Dialogue& d, ProgramState& s) {
     }
     for (const MenuEntry& entry : main_menu_entries()) {
       d.line(entry.test_line);
-      if (entry.run != nullptr && dialogue::strings_equal(s.answer, entry.answer)) {
+      if (dialogue::strings_equal(s.answer, entry.answer)) {
         d.line(entry.first_line);
         return entry.run;
       }
@@ -140,10 +142,10 @@ void error_trap(Dialogue& d, const console::RuntimeErrorRaised& error) {
   d.print_line(11510, "** AN UNEXPECTED ERROR HAS OCCURRED FROM WHICH THE PROGRAM CANNOT RECOVER");
   d.result(11520, {"** THE PROGRAM LINE NUMBER AT WHICH THIS ERROR OCCURRED IS",
                    Whole{static_cast<double>(error.line)}});
-  d.result(11530, {"** THE ERROR CODE IS", Whole{static_cast<double>(error.code)}});
+  d.result(11530, {"** THE ERROR CODE IS", Unsigned{static_cast<std::uint32_t>(error.code)}});
   d.text_prompt(11535, "** PRESS <ENTER> TO EXIT TO DOS ");
   d.set_colour(11540, kGrey, kBlack);
-  d.console().end_program();
+  d.end_program();
 }
 
 }  // namespace

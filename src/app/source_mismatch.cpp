@@ -1,7 +1,5 @@
 // Menu item 12: mismatch loss from a generator with series resistance and reactance into a
 // resistive load.
-#include <string_view>
-
 #include "app/computations.h"
 #include "calc/source_mismatch.h"
 
@@ -11,21 +9,17 @@ namespace {
 
 using dialogue::Dialogue;
 
-constexpr std::string_view kTitle =
+constexpr dialogue::Title kTitle = {
+    4340, 4350, 4350,
     "*** COMPUTE MISMATCH LOSS FROM SOURCE WITH SERIES RESISTANCE AND REACTANCE TO       "
-    "RESISTIVE LOAD ***";
+    "RESISTIVE LOAD ***"};
 
 }  // namespace
 
 void item_12_source_load_mismatch(Dialogue& d, ProgramState& s) {
   ProgramState::SourceMismatch& q = s.source_mismatch;
   d.line(4330);
-  const auto head = [&] {
-    d.clear_screen(4340);
-    d.print_line(4350, kTitle);
-    d.blank_line(4350);
-  };
-  if (!d.continue_question(4360, 4390, head)) return;
+  if (!d.title_and_continue(kTitle, 4360, 4390)) return;
   d.blank_line(4400);
   for (;;) {
     d.number_prompt(4410, "*ENTER GENERATOR SERIES RESISTANCE, OHMS  ",

@@ -1,5 +1,6 @@
 #include "calc/air_loop.h"
 
+#include "calc/constants.h"
 #include "calc/monopole.h"
 
 namespace zephira::calc {
@@ -39,6 +40,8 @@ float air_loop_area(LoopShape shape, float loop_diameter_in, float pi) {
 float air_loop_effective_height_in(float area_in2, float turns, float wavelength_in, float pi) {
   return (area_in2 * ((pi + pi) * turns)) / wavelength_in;
 }
+
+float air_loop_moment_m2(float turns, float area_m2) { return turns * area_m2; }
 
 float circular_loop_inductance_uh(float turns, float winding_length_in, float area_in2, float pi,
                                   console::ErrorLatch& errors) {
@@ -81,27 +84,5 @@ LoopConductorLengths loop_conductor_lengths(float winding_length_in, float loop_
 }
 
 bool conductor_length_caution(float conductor_wl) { return conductor_wl > 0.1f; }
-
-SmallAirLoopFigures small_air_loop_figures(LoopShape shape, float turns, float winding_length_in,
-                                           float area_in2, float frequency_mhz, float pi,
-                                           console::ErrorLatch& errors) {
-  SmallAirLoopFigures r;
-  r.wavelength_in = loop_wavelength_in(frequency_mhz);
-  r.effective_height_in = air_loop_effective_height_in(area_in2, turns, r.wavelength_in, pi);
-  r.effective_height_m = loop_effective_height_m(r.effective_height_in);
-  r.area_m2 = loop_area_m2(area_in2);
-  r.wave_number_per_m = loop_wave_number_per_m(r.wavelength_in, pi);
-  r.radiation_resistance_ohm =
-      loop_radiation_resistance_ohm(turns * r.area_m2, r.wave_number_per_m, pi, errors);
-  if (shape == LoopShape::Circular) {
-    r.inductance_uh = circular_loop_inductance_uh(turns, winding_length_in, area_in2, pi, errors);
-  } else {
-    r.side_cm = square_loop_side_cm(area_in2, errors);
-    r.winding_cm = square_loop_winding_cm(winding_length_in);
-    r.inductance_uh = square_loop_inductance_uh(turns, r.side_cm, r.winding_cm, errors);
-  }
-  r.reactance_ohm = loop_reactance_ohm(r.inductance_uh, frequency_mhz, pi);
-  return r;
-}
 
 }  // namespace zephira::calc

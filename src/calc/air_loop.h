@@ -47,6 +47,9 @@ float air_loop_area(LoopShape shape, float loop_diameter_in, float pi);
 // (A * ((pi + pi) * N)) / lambda in 32-bit.
 float air_loop_effective_height_in(float area_in2, float turns, float wavelength_in, float pi);
 
+// The moment N * Am in 32-bit, for the radiation resistance.
+float air_loop_moment_m2(float turns, float area_m2);
+
 // N^2 r^2 / (9 r + 10 lw) with r = sqrt(A / pi), in microhenries: the numerator and 10 lw
 // in 32-bit, the root, the sum and the quotient in 64-bit.
 float circular_loop_inductance_uh(float turns, float winding_length_in, float area_in2, float pi,
@@ -76,23 +79,5 @@ LoopConductorLengths loop_conductor_lengths(float winding_length_in, float loop_
 
 // True when the shape's own conductor length passes the 32-bit 0.1 wavelength (strictly).
 bool conductor_length_caution(float conductor_wl);
-
-struct SmallAirLoopFigures {
-  float wavelength_in = 0;
-  float effective_height_in = 0;
-  float effective_height_m = 0;
-  float area_m2 = 0;
-  float wave_number_per_m = 0;
-  float radiation_resistance_ohm = 0;
-  float inductance_uh = 0;
-  float side_cm = 0;     // square loop only
-  float winding_cm = 0;  // square loop only
-  float reactance_ohm = 0;
-};
-
-// All figures of one run from the stored area, in the order the program forms them.
-SmallAirLoopFigures small_air_loop_figures(LoopShape shape, float turns, float winding_length_in,
-                                           float area_in2, float frequency_mhz, float pi,
-                                           console::ErrorLatch& errors);
 
 }  // namespace zephira::calc

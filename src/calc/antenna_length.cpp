@@ -6,9 +6,6 @@ namespace zephira::calc {
 
 namespace {
 
-// Inches per metre, 64-bit, in every conversion of menu item 16.
-constexpr double kInchesPerMetre = 39.37;
-
 constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 
 // 39.37 * x: the product in 64-bit, stored in 32 bits.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/constants.h"   // kInchesPerMetre, 39.37 in every conversion here
 #include "calc/wavelength.h"  // wavelength_m, 300 / f in 32-bit
 #include "console/checked_math.h"
 
@@ -92,14 +93,29 @@ inline constexpr AcceptedRange kKtb1LengthRangeIn{5.0f, 20.0f};
 AcceptedRange aerial_frequency_range_mhz(Aerial aerial);
 AcceptedRange aerial_length_range_in(Aerial aerial);
 
+// A correction line CF = factor + (f - reference) * slope solved for the frequency at which
+// the corrected length 39.37 * ((75 * CF) / f) equals an aerial length La:
+// f = numerator / (La + offset), with the 64-bit constants
+//   numerator = (75 * 39.37) * (factor - reference * slope),
+//   offset = -(75 * (39.37 * slope)).
+constexpr double line_frequency_numerator(double factor, double reference_mhz, double slope) {
+  return (75.0 * kInchesPerMetre) * (factor - reference_mhz * slope);
+}
+constexpr double line_frequency_offset_in(double slope) {
+  return -(75.0 * (kInchesPerMetre * slope));
+}
+
 // KTA-1: CF = 0.991 + (f - 81.3) * (-0.00067711), all in 64-bit.
 inline constexpr double kKta1ReferenceMhz = 81.3;
 inline constexpr double kKta1SlopePerMhz = -0.00067711;
 inline constexpr double kKta1FactorAtReference = 0.991;
-// The KTA-1 line solved for the frequency at which the corrected length equals La:
+// The KTA-1 line solved for the frequency:
 // f = 75 * 39.37 * (0.991 + 81.3 * 0.00067711) / (La + 75 * 39.37 * 0.00067711).
-inline constexpr double kKta1FrequencyNumerator = 3088.72131171825;
-inline constexpr double kKta1FrequencyLengthOffsetIn = 1.9993365524999998;
+inline constexpr double kKta1FrequencyNumerator =
+    line_frequency_numerator(kKta1FactorAtReference, kKta1ReferenceMhz, kKta1SlopePerMhz);
+inline constexpr double kKta1FrequencyLengthOffsetIn = line_frequency_offset_in(kKta1SlopePerMhz);
+static_assert(same_bits(kKta1FrequencyNumerator, 3088.72131171825));
+static_assert(same_bits(kKta1FrequencyLengthOffsetIn, 1.9993365524999998));
 
 // KTB-1 length path: CF by band of frequency. Bands 1 to 3 are straight lines,
 // CF = factor_at_reference + (f - reference_mhz) * slope_per_mhz, the difference in 32-bit
@@ -125,11 +141,23 @@ struct Ktb1FrequencyBand {
   double numerator;
   double length_offset_in;
 };
+constexpr Ktb1FrequencyBand ktb1_frequency_band(float shortest_in, const Ktb1LengthBand& band) {
+  return {shortest_in,
+          line_frequency_numerator(band.factor_at_reference, band.reference_mhz,
+                                   band.slope_per_mhz),
+          line_frequency_offset_in(band.slope_per_mhz)};
+}
 inline constexpr Ktb1FrequencyBand kKtb1FrequencyBands[] = {
-    {11.0f, 3194.778871551525, 2.150370010275},
-    {8.0f, 2882.24199141, 0.86421087},
-    {6.5f, 2447.3595245625, -0.4738868475},
+    ktb1_frequency_band(11.0f, kKtb1LengthBands[0]),
+    ktb1_frequency_band(8.0f, kKtb1LengthBands[1]),
+    ktb1_frequency_band(6.5f, kKtb1LengthBands[2]),
 };
+static_assert(same_bits(kKtb1FrequencyBands[0].numerator, 3194.778871551525));
+static_assert(same_bits(kKtb1FrequencyBands[0].length_offset_in, 2.150370010275));
+static_assert(same_bits(kKtb1FrequencyBands[1].numerator, 2882.24199141));
+static_assert(same_bits(kKtb1FrequencyBands[1].length_offset_in, 0.86421087));
+static_assert(same_bits(kKtb1FrequencyBands[2].numerator, 2447.3595245625));
+static_assert(same_bits(kKtb1FrequencyBands[2].length_offset_in, -0.4738868475));
 inline constexpr float kKtb1ShortestBand4In = 5.0f;
 inline constexpr double kKtb1FactorBand4 = 0.894;  // 64-bit, in the frequency path
 

@@ -1,13 +1,17 @@
 #include "calc/cable_loss.h"
 
+#include "calc/constants.h"
+#include "calc/decibels.h"
+
 namespace zephira::calc {
 
 namespace {
 
 // The 64-bit value of 2.718282, the base of the power at 9756, taken into extended.
-constexpr long double kE = static_cast<long double>(2.718282);
+constexpr long double kE = kSevenDigitE;
 // 10 / 2.302585 in 64-bit: dB per natural-log unit of a power ratio.
-constexpr double kDbPerNeper = 4.342944994430173;
+constexpr double kDbPerNeper = 10.0 / kSevenDigitLn10;
+static_assert(same_bits(kDbPerNeper, 4.342944994430173));
 
 float ln_f32(float x, console::ErrorLatch& errors) {
   return static_cast<float>(console::log_checked(static_cast<double>(x), errors));

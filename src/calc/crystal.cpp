@@ -13,7 +13,7 @@ CrystalFrequencies crystal_for_code(const FormulaCode& code, float channel_mhz,
                                     float first_if_mhz) {
   const float first_lo_mhz = code.first_if_added ? channel_mhz + first_if_mhz
                                                  : channel_mhz - first_if_mhz;
-  const float crystal_mhz = code.multiplier * first_lo_mhz;
+  const float crystal_mhz = code.multiplier() * first_lo_mhz;
   const float pll_reference_khz = 1000.0f * (crystal_mhz / code.reference_divisor);
   return {crystal_mhz, pll_reference_khz};
 }

@@ -2,8 +2,6 @@
 
 #include "calc/decibels.h"
 
-#include "calc/field_strength.h"
-
 namespace zephira::calc {
 
 namespace {
@@ -25,15 +23,6 @@ float far_field_received_level(float transmit_power_dbm, float transmit_gain_dbi
                                float cable_loss_db, float mismatch_loss_db, float path_loss_db) {
   return (((transmit_gain_dbi + transmit_power_dbm) - cable_loss_db) - mismatch_loss_db) -
          path_loss_db;
-}
-
-FarFieldFieldStrength far_field_field_strength(float transmit_power_dbm, float transmit_gain_dbi,
-                                               float cable_loss_db, float mismatch_loss_db,
-                                               float path_loss_db, float frequency_mhz,
-                                               console::ErrorLatch& errors) {
-  const float level = far_field_received_level(transmit_power_dbm, transmit_gain_dbi, cable_loss_db,
-                                               mismatch_loss_db, path_loss_db);
-  return {level, field_strength_at_level(level, frequency_mhz, errors)};
 }
 
 float far_field_site_attenuation(float frequency_mhz, float distance_m, float transmit_gain_dbi,

@@ -33,20 +33,10 @@ inline DistanceInWavelengths distance_in_wavelengths(float frequency_mhz, float 
 }
 
 // Isotropic received level, dBm, at the far end of a path:
-// (((Gt + Pt) - Lc) - ML) - PL, four 32-bit operations in this order. With the field
-// strength at that level (field_strength_at_level) it makes far_field_field_strength.
+// (((Gt + Pt) - Lc) - ML) - PL, four 32-bit operations in this order. The far-field field
+// strength is the field strength at that level (field_strength_at_level).
 float far_field_received_level(float transmit_power_dbm, float transmit_gain_dbi,
                                float cable_loss_db, float mismatch_loss_db, float path_loss_db);
-
-struct FarFieldFieldStrength {
-  float received_level_dbm;  // PR
-  float field_strength_uvm;  // E
-};
-
-FarFieldFieldStrength far_field_field_strength(float transmit_power_dbm, float transmit_gain_dbi,
-                                               float cable_loss_db, float mismatch_loss_db,
-                                               float path_loss_db, float frequency_mhz,
-                                               console::ErrorLatch& errors);
 
 // Site attenuation, dB, between a transmit and a receive antenna:
 // ((((20 ln F / 2.302585) + (20 ln D / 2.302585)) - 27.55822) - Gt - Gr) + Lc, all in

@@ -36,26 +36,4 @@ bool ferrite_area_caution(float area_in2, float wavelength_in) {
   return area_in2 >= threshold_in2;
 }
 
-FerriteLoopFigures ferrite_loop_figures(float turns, float winding_diameter_in,
-                                        float winding_length_in, float rod_length_in,
-                                        float permeability, float frequency_mhz, float pi,
-                                        console::ErrorLatch& errors) {
-  FerriteLoopFigures r;
-  r.wavelength_in = loop_wavelength_in(frequency_mhz);
-  r.area_in2 = ferrite_loop_area_in2(winding_diameter_in, pi);
-  r.averaging_factor = ferrite_averaging_factor(winding_length_in, rod_length_in);
-  r.area_m2 = loop_area_m2(r.area_in2);
-  r.wave_number_per_m = loop_wave_number_per_m(r.wavelength_in, pi);
-  r.effective_height_in = ferrite_loop_effective_height_in(permeability, turns, r.area_in2,
-                                                           r.averaging_factor, r.wavelength_in, pi);
-  r.effective_height_m = loop_effective_height_m(r.effective_height_in);
-  r.radiation_resistance_ohm = loop_radiation_resistance_ohm(
-      ferrite_loop_moment_m2(turns, r.area_m2, permeability, r.averaging_factor),
-      r.wave_number_per_m, pi, errors);
-  r.inductance_uh =
-      ferrite_loop_inductance_uh(permeability, turns, winding_diameter_in, winding_length_in);
-  r.reactance_ohm = loop_reactance_ohm(r.inductance_uh, frequency_mhz, pi);
-  return r;
-}
-
 }  // namespace zephira::calc

@@ -31,23 +31,4 @@ float ferrite_loop_inductance_uh(float permeability, float turns, float winding_
 // lambda * (lambda * 0.001) in 64-bit, stored to 32 bits, compared with A in 32-bit.
 bool ferrite_area_caution(float area_in2, float wavelength_in);
 
-struct FerriteLoopFigures {
-  float wavelength_in = 0;
-  float area_in2 = 0;
-  float averaging_factor = 0;
-  float area_m2 = 0;
-  float wave_number_per_m = 0;
-  float effective_height_in = 0;
-  float effective_height_m = 0;
-  float radiation_resistance_ohm = 0;
-  float inductance_uh = 0;
-  float reactance_ohm = 0;
-};
-
-// All figures of one run, in the order the program forms them.
-FerriteLoopFigures ferrite_loop_figures(float turns, float winding_diameter_in,
-                                        float winding_length_in, float rod_length_in,
-                                        float permeability, float frequency_mhz, float pi,
-                                        console::ErrorLatch& errors);
-
 }  // namespace zephira::calc

@@ -16,14 +16,6 @@ float field_strength_at_level(float level_dbm, float frequency_mhz, console::Err
   return static_cast<float>(scale * static_cast<long double>(at_zero_dbm));
 }
 
-PowerToFieldStrength power_to_field_strength(float power_dbm, float frequency_mhz, float gain_dbi,
-                                             float cable_loss_db, float mismatch_loss_db,
-                                             console::ErrorLatch& errors) {
-  const float level =
-      isotropic_received_level(power_dbm, gain_dbi, cable_loss_db, mismatch_loss_db);
-  return {level, field_strength_at_level(level, frequency_mhz, errors)};
-}
-
 float field_strength_to_power(float field_strength_uvm, float frequency_mhz, float gain_dbi,
                               float cable_loss_db, float mismatch_loss_db,
                               console::ErrorLatch& errors) {

@@ -26,16 +26,6 @@ float isotropic_received_level(float power_dbm, float gain_dbi, float cable_loss
 // conversion and the far-field field strength.
 float field_strength_at_level(float level_dbm, float frequency_mhz, console::ErrorLatch& errors);
 
-struct PowerToFieldStrength {
-  float isotropic_level_dbm;  // T
-  float field_strength_uvm;   // E
-};
-
-// The field strength that produces a given antenna output power: T, then E from T.
-PowerToFieldStrength power_to_field_strength(float power_dbm, float frequency_mhz, float gain_dbi,
-                                             float cable_loss_db, float mismatch_loss_db,
-                                             console::ErrorLatch& errors);
-
 // The antenna output power, dBm, that a field strength (uV/m) produces:
 // ((Gr + 20 ln((E / 7255.197) / F) / 2.302585) - Lc) - ML, every step in 64-bit.
 float field_strength_to_power(float field_strength_uvm, float frequency_mhz, float gain_dbi,

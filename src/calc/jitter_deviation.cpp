@@ -21,7 +21,7 @@ float snr_to_jitter(float snr_db, console::ErrorLatch& errors) {
 float jitter_to_snr(float jitter_deg, console::ErrorLatch& errors) {
   const double tangent = console::tan(static_cast<double>(jitter_deg) / kDegreesPerRadian);
   const double ln_tangent = console::log_checked(tangent, errors);
-  return static_cast<float>((-20.0 * ln_tangent) / kLn10);
+  return static_cast<float>((-20.0 * ln_tangent) / kSevenDigitLn10);
 }
 
 float phase_to_frequency_deviation(float phase_deg, float modulation_hz) {

@@ -32,15 +32,4 @@ bool monopole_height_caution(float height_in, float wavelength_in) {
   return height_in > wavelength_in / 4.0f;
 }
 
-ShortMonopoleFigures short_monopole_figures(float height_in, float frequency_mhz, float pi,
-                                            console::ErrorLatch& errors) {
-  ShortMonopoleFigures r;
-  r.wavelength_in = wavelength_in(frequency_mhz, kInchesPerMetre);
-  r.wavelength_m = wavelength_m(frequency_mhz);
-  r.effective_height_in = monopole_effective_height_in(height_in, r.wavelength_in, pi, errors);
-  r.effective_height_m = monopole_effective_height_m(r.effective_height_in);
-  r.radiation_resistance_ohm = monopole_radiation_resistance_ohm(height_in, r.wavelength_m, pi);
-  return r;
-}
-
 }  // namespace zephira::calc

@@ -4,14 +4,11 @@
 // program has always used, which the formulas below spell out with their operand types.
 #pragma once
 
+#include "calc/constants.h"  // kInchesPerMetre, the monopole's 39.37
 #include "calc/wavelength.h"
-
 #include "console/checked_math.h"
 
 namespace zephira::calc {
-
-// Inches per metre in the monopole computation and in the air loop's conductor lengths.
-inline constexpr double kInchesPerMetre = 39.37;
 
 // The wavelength in inches before it is stored: 300 / f metres, formed in 32-bit, times
 // `inches_per_metre` in 64-bit. Each computation passes its own factor.
@@ -36,17 +33,5 @@ float monopole_radiation_resistance_ohm(float height_in, float wavelength_m, flo
 
 // True when the height passes a quarter wavelength (strictly; the quarter in 32-bit).
 bool monopole_height_caution(float height_in, float wavelength_in);
-
-struct ShortMonopoleFigures {
-  float wavelength_in = 0;
-  float wavelength_m = 0;
-  float effective_height_in = 0;
-  float effective_height_m = 0;
-  float radiation_resistance_ohm = 0;
-};
-
-// All figures of one run, in the order the program forms them.
-ShortMonopoleFigures short_monopole_figures(float height_in, float frequency_mhz, float pi,
-                                            console::ErrorLatch& errors);
 
 }  // namespace zephira::calc

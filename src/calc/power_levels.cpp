@@ -30,7 +30,7 @@ MicrovoltsToDbm microvolts_to_dbm(float microvolts, float impedance_ohms,
   r.volts = microvolts / 1000000.0f;
   r.power_mw = 1000.0f * ((r.volts * r.volts) / impedance_ohms);
   const double ln = console::log_checked(r.power_mw, errors);
-  r.power_dbm = static_cast<float>(10.0 * (ln / kLn10));
+  r.power_dbm = static_cast<float>(10.0 * (ln / kSevenDigitLn10));
   return r;
 }
 
@@ -40,7 +40,7 @@ float dbm_to_milliwatts(float power_dbm, console::ErrorLatch& errors) {
 
 float milliwatts_to_dbm(float power_mw, console::ErrorLatch& errors) {
   const double ln = console::log_checked(power_mw, errors);
-  return static_cast<float>((10.0 * ln) / kLn10);
+  return static_cast<float>((10.0 * ln) / kSevenDigitLn10);
 }
 
 }  // namespace zephira::calc

@@ -1,13 +1,15 @@
 #include "calc/reflection.h"
 
+#include "calc/constants.h"
 #include "calc/decibels.h"
 
 namespace zephira::calc {
 
 namespace {
 
-constexpr double kLn10Over10 = 0.2302585;
-constexpr long double kE = static_cast<long double>(2.718282);
+// 0.2302585, 64-bit: the factor of the mismatch loss in the exponent.
+constexpr double kSevenDigitLn10Over10 = kSevenDigitLn10 / 10.0;
+static_assert(same_bits(kSevenDigitLn10Over10, 0.2302585));
 
 }  // namespace
 
@@ -24,19 +26,20 @@ float return_loss_to_reflection(float return_loss_db, console::ErrorLatch& error
 float reflection_to_return_loss(float reflection, console::ErrorLatch& errors) {
   const float inverse = 1.0f / reflection;
   const double ln = console::log_checked(inverse, errors);
-  return static_cast<float>((20.0 * ln) / kLn10);
+  return static_cast<float>((20.0 * ln) / kSevenDigitLn10);
 }
 
 float reflection_to_mismatch_loss(float reflection, console::ErrorLatch& errors) {
   const float transmitted = 1.0f - reflection * reflection;
   const double ln = console::log_checked(transmitted, errors);
-  const float loss_db = static_cast<float>((10.0 * ln) / kLn10);
+  const float loss_db = static_cast<float>((10.0 * ln) / kSevenDigitLn10);
   return console::abs_f32(loss_db);
 }
 
 float mismatch_loss_to_reflection(float negated_loss_db, console::ErrorLatch& errors) {
-  const double exponent = static_cast<double>(negated_loss_db) * kLn10Over10;
-  const long double power = console::power_checked(kE, exponent, errors);
+  const double exponent = static_cast<double>(negated_loss_db) * kSevenDigitLn10Over10;
+  const long double power =
+      console::power_checked(static_cast<long double>(kSevenDigitE), exponent, errors);
   const long double transmitted = 1.0L - power;
   return static_cast<float>(console::sqrt_checked(static_cast<double>(transmitted), errors));
 }

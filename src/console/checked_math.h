@@ -6,7 +6,19 @@
 // the conversion at the call, a narrower one widened exactly.
 #pragma once
 
+#include <limits>
+
 namespace zephira::console {
+
+// The widths the formulas are written for, as the x86-64 build gives them: IEEE single and
+// double precision, and the x87 extended type with its 64-bit mantissa.
+static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<float>::digits == 24,
+              "float must be the IEEE 32-bit type");
+static_assert(std::numeric_limits<double>::is_iec559 &&
+                  std::numeric_limits<double>::digits == 53,
+              "double must be the IEEE 64-bit type");
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 extended type with a 64-bit mantissa");
 
 // Runtime error codes that the program can raise.
 inline constexpr int kErrorReturnWithoutCall = 3;

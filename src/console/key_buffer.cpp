@@ -21,14 +21,6 @@ std::optional<Key> KeyBuffer::wait_pop() {
   return key;
 }
 
-std::optional<Key> KeyBuffer::try_pop() {
-  std::lock_guard lock(mutex_);
-  if (stopped_ || keys_.empty()) return std::nullopt;
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
-}
-
 void KeyBuffer::request_stop() {
   {
     std::lock_guard lock(mutex_);
@@ -41,11 +33,6 @@ void KeyBuffer::request_stop() {
 bool KeyBuffer::stop_requested() const {
   std::lock_guard lock(mutex_);
   return stopped_;
-}
-
-std::size_t KeyBuffer::size() const {
-  std::lock_guard lock(mutex_);
-  return keys_.size();
 }
 
 }  // namespace zephira::console

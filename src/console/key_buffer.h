@@ -23,12 +23,8 @@ class KeyBuffer {
   // Waits for a key; std::nullopt once a stop is requested (keys still held are dropped).
   std::optional<Key> wait_pop();
 
-  // Takes a key if one is waiting, without blocking.
-  std::optional<Key> try_pop();
-
   void request_stop();
   [[nodiscard]] bool stop_requested() const;
-  [[nodiscard]] std::size_t size() const;
 
  private:
   mutable std::mutex mutex_;

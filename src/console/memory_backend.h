@@ -1,5 +1,5 @@
-// The in-memory backend: keys from a script, a virtual clock, no window. Used by the tests
-// and by the replay tool.
+// The in-memory backend: keys from a script, no window and no sound. Used by the tests and
+// by the replay tool.
 #pragma once
 
 #include <functional>
@@ -26,16 +26,13 @@ class MemoryBackend : public Backend {
 
   std::optional<Key> next_key() override;
   bool stop_requested() override { return stopped_; }
-  void beep() override { virtual_seconds_ += 0.25; }
+  void beep() override {}  // silent, and no time passes
   void show(const TextPage& page, bool reading_answer, ShowReason reason) override;
-
-  [[nodiscard]] double virtual_seconds() const { return virtual_seconds_; }
 
  private:
   ByteSource next_byte_;
   ShowHook on_show_;
   bool stopped_ = false;
-  double virtual_seconds_ = 0;
 };
 
 }  // namespace zephira::console

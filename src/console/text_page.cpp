@@ -1,7 +1,6 @@
 #include "console/text_page.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace zephira::console {
 

@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include "console/number_text.h"
+#include "console/text_value.h"
 
 namespace zephira::dialogue {
 
@@ -28,27 +29,19 @@ void Dialogue::locate_cursor(int line, int row, int col) {
   console_.locate_cursor(row, col);
 }
 
+void Dialogue::print_fitted(std::string_view text) {
+  console_.fit_before_print(text.size());
+  console_.print_text(text, false);
+}
+
 void Dialogue::print_item(const Item& item) {
   switch (item.kind()) {
-    case Item::Kind::Text:
-      console_.fit_before_print(item.text().size());
-      console_.print_text(item.text(), false);
-      break;
-    case Item::Kind::Number: {
-      const std::string text = console::number_text_f32(item.value()) + " ";
-      console_.fit_before_print(text.size());
-      console_.print_text(text, false);
-      break;
-    }
-    case Item::Kind::Whole: {
-      const std::string text = console::number_text_f64(item.whole()) + " ";
-      console_.fit_before_print(text.size());
-      console_.print_text(text, false);
-      break;
-    }
-    case Item::Kind::Field:
-      console_.print_using_f32(item.value());
-      break;
+    case Item::Kind::Text: return print_fitted(item.text());
+    case Item::Kind::Number: return print_fitted(console::number_text_f32(item.value()) + " ");
+    case Item::Kind::Whole: return print_fitted(console::number_text_f64(item.whole()) + " ");
+    case Item::Kind::Unsigned:
+      return print_fitted(console::number_text_u32(item.unsigned_value()) + " ");
+    case Item::Kind::Field: return console_.print_using_f32(item.value());
   }
 }
 
@@ -113,12 +106,11 @@ char Dialogue::lettered(int line, std::string_view question, std::string_view le
   return '\0';
 }
 
-char Dialogue::sub_menu(int clear_line, int question_line, std::string_view question,
-                        std::string_view letters, int beep_line) {
+char Dialogue::sub_menu(const SubMenu& menu, std::string_view letters) {
   for (;;) {
-    clear_screen(clear_line);
-    if (const char letter = lettered(question_line, question, letters)) return letter;
-    beep(beep_line);
+    clear_screen(menu.clear_line);
+    if (const char letter = lettered(menu.question_line, menu.question, letters)) return letter;
+    beep(menu.beep_line);
   }
 }
 
@@ -130,11 +122,12 @@ YesNo Dialogue::yes_no(int line, std::string_view question) {
   }
 }
 
-bool Dialogue::continue_question(int line, int beep_line, const std::function<void()>& head,
-                                 std::string_view question) {
+bool Dialogue::title_and_continue(const Title& title, int question_line, int beep_line) {
   for (;;) {
-    head();
-    const YesNo reply = yes_no(line, question);
+    clear_screen(title.clear_line);
+    print_line(title.title_line, title.text);
+    blank_line(title.blank_line);
+    const YesNo reply = yes_no(question_line, kContinue);
     if (reply != YesNo::Other) return reply == YesNo::Yes;
     beep(beep_line);
   }
@@ -153,18 +146,22 @@ void Dialogue::beep(int line) {
   console_.beep();
 }
 
+long double Dialogue::answer_value() { return console::text_value(answer_, console_.errors()); }
+
+void Dialogue::end_program() { console_.end_program(); }
+
 void Dialogue::call(int line) {
   console_.begin_statement(line);
-  calls_.push_back(line);
+  ++calls_;
 }
 
 void Dialogue::ret(int line) {
   console_.begin_statement(line);
-  if (calls_.empty()) {
+  if (calls_ == 0) {
     console_.errors().raise(console::kErrorReturnWithoutCall);
     return;
   }
-  calls_.pop_back();
+  --calls_;
 }
 
 }  // namespace zephira::dialogue

@@ -6,12 +6,13 @@
 // returns mirror the jumps of its program lines.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/checked_math.h"
 #include "console/console.h"
@@ -25,17 +26,21 @@ inline constexpr std::string_view kContinue = "*CONTINUE? <Y/N>  ";
 //   - a text literal: printed under the fit rule;
 //   - a 32-bit number: its Number text and one blank, one item under the fit rule;
 //   - Field{x}: the "###.##" field of x, printed at once with no fit rule and no blank;
-//   - Whole{n}: a whole number as a blank and its digits, and one blank, under the fit rule.
+//   - Whole{n}: a whole number as a blank and its digits, and one blank, under the fit rule;
+//   - Unsigned{n}: the same for an unsigned 32-bit number (the error trap's error code).
 struct Field {
   float value;
 };
 struct Whole {
   double value;
 };
+struct Unsigned {
+  std::uint32_t value;
+};
 
 class Item {
  public:
-  enum class Kind { Text, Number, Field, Whole };
+  enum class Kind { Text, Number, Field, Whole, Unsigned };
 
   Item(const char* text) : kind_(Kind::Text), text_(text) {}  // NOLINT: literal items
   Item(std::string_view text) : kind_(Kind::Text), text_(text) {}  // NOLINT
@@ -43,6 +48,7 @@ class Item {
   Item(float value) : kind_(Kind::Number), value_(value) {}  // NOLINT: stored Quantities
   Item(Field field) : kind_(Kind::Field), value_(field.value) {}  // NOLINT
   Item(Whole whole) : kind_(Kind::Whole), whole_(whole.value) {}  // NOLINT
+  Item(Unsigned number) : kind_(Kind::Unsigned), unsigned_(number.value) {}  // NOLINT
   // Numbers are shown from stored 32-bit Quantities: store a wider value first.
   Item(double) = delete;
   Item(long double) = delete;
@@ -51,16 +57,45 @@ class Item {
   [[nodiscard]] std::string_view text() const { return text_; }
   [[nodiscard]] float value() const { return value_; }
   [[nodiscard]] double whole() const { return whole_; }
+  [[nodiscard]] std::uint32_t unsigned_value() const { return unsigned_; }
 
  private:
   Kind kind_;
   std::string_view text_;
   float value_ = 0;
   double whole_ = 0;
+  std::uint32_t unsigned_ = 0;
 };
 
 // The answer to a yes/no question.
 enum class YesNo { Yes, No, Other };
+
+// A computation's title on a cleared screen: the screen is cleared on `clear_line`, the
+// title printed on `title_line` and a blank line printed on `blank_line`.
+struct Title {
+  int clear_line;
+  int title_line;
+  int blank_line;
+  std::string_view text;
+};
+
+// A sub-menu's program lines and question: it clears the screen on `clear_line`, asks the
+// question on `question_line` and beeps on `beep_line` after an answer it does not accept.
+struct SubMenu {
+  int clear_line;
+  int question_line;
+  std::string_view question;
+  int beep_line;
+};
+
+class Dialogue;
+
+// One answer of a sub-menu and the direction of the conversion that it leads to.
+template <class State>
+struct Direction {
+  char letter;                     // the accepted letter, upper case
+  void (*run)(Dialogue&, State&);  // the direction's own dialogue
+};
 
 class Dialogue {
  public:
@@ -105,20 +140,23 @@ class Dialogue {
   // of `letters` is accepted in upper and lower case; include 'X' where "eXit" is offered.
   char lettered(int line, std::string_view question, std::string_view letters);
 
-  // A sub-menu: clears the screen on `clear_line`, asks the question on `question_line`
-  // and returns the accepted letter; any other answer beeps on `beep_line` and starts again
-  // from the clear screen.
-  char sub_menu(int clear_line, int question_line, std::string_view question,
-                std::string_view letters, int beep_line);
+  // A sub-menu: clears the screen, asks the question and returns the accepted letter (as
+  // `lettered`); any other answer beeps and starts again from the clear screen.
+  char sub_menu(const SubMenu& menu, std::string_view letters);
+
+  // A sub-menu that chooses one direction of a conversion: accepts each direction's letter
+  // and X, runs the chosen direction over `state` and returns when it does; X returns at
+  // once, to the main menu.
+  template <class State, std::size_t N>
+  void sub_menu(const SubMenu& menu, const Direction<State> (&directions)[N], State& state);
 
   // A yes/no question asked once: Y or y, N or n, anything else.
   YesNo yes_no(int line, std::string_view question);
 
-  // The continue question, asked after `head()` (the computation's clear screen, title and
-  // blank line): true for Y or y, false for N or n; any other answer beeps on `beep_line`
-  // and runs `head()` and the question again.
-  bool continue_question(int line, int beep_line, const std::function<void()>& head,
-                         std::string_view question = kContinue);
+  // The title on a cleared screen and the continue question under it, on `question_line`:
+  // true for Y or y, false for N or n; any other answer beeps on `beep_line` and shows the
+  // title and the question again.
+  bool title_and_continue(const Title& title, int question_line, int beep_line);
 
   // The repeat question: true for Y or y, false for N or n; any other answer beeps on
   // `beep_line` and asks again on the next row.
@@ -126,25 +164,45 @@ class Dialogue {
 
   void beep(int line);
 
-  // Subroutine call and return. `call` remembers where it was called from; `ret` checks
-  // that a call is outstanding (runtime error 3 otherwise) and forgets it.
+  // Subroutine call and return. `call` counts a call outstanding; `ret` checks that one is
+  // (runtime error 3 otherwise) and takes it off. The C++ call that follows `call` carries
+  // the return itself, so nothing more needs keeping.
   void call(int line);
   void ret(int line);
-  [[nodiscard]] std::size_t calls_outstanding() const { return calls_.size(); }
+  [[nodiscard]] std::size_t calls_outstanding() const { return calls_; }
+
+  // The number at the start of the answer text (the console's `text_value`), read by the
+  // running statement: a based number over 64 bits raises error 6 and gives 0.
+  long double answer_value();
+
+  // Ends the program: closes the window, or ends the replay; never returns.
+  [[noreturn]] void end_program();
 
   [[nodiscard]] const std::string& answer() const { return answer_; }
-  console::Console& console() { return console_; }
 
  private:
+  void print_fitted(std::string_view text);
   void print_item(const Item& item);
   void print_all(std::initializer_list<Item> items);
 
   console::Console& console_;
   std::string& answer_;
-  std::vector<int> calls_;
+  std::size_t calls_ = 0;
 };
 
 // True when `answer` is exactly `accepted`, letter case included.
 bool strings_equal(std::string_view answer, std::string_view accepted);
+
+template <class State, std::size_t N>
+void Dialogue::sub_menu(const SubMenu& menu, const Direction<State> (&directions)[N],
+                        State& state) {
+  std::array<char, N + 1> letters{};
+  for (std::size_t i = 0; i < N; ++i) letters[i] = directions[i].letter;
+  letters[N] = 'X';
+  const char chosen = sub_menu(menu, std::string_view(letters.data(), letters.size()));
+  for (const Direction<State>& direction : directions) {
+    if (direction.letter == chosen) return direction.run(*this, state);
+  }
+}
 
 }  // namespace zephira::dialogue

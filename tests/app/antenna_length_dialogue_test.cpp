@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/computations.h"
-#include "app/main_menu.h"
 #include "app/program_state.h"
 #include "console/console.h"
 #include "console/memory_backend.h"
@@ -23,8 +22,8 @@ namespace {
 using zephira::console::Cursor;
 using zephira::console::EndReason;
 using zephira::testing::blank_from;
-using zephira::testing::kToMainMenu;
-using zephira::testing::replay;
+using zephira::testing::Replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::Rows;
 using zephira::testing::rows_from;
 using zephira::testing::shows_trap_report;
@@ -35,8 +34,9 @@ std::string result(std::string_view label, std::string_view number, std::string_
   return std::string(label) + std::string(number) + " " + std::string(unit);
 }
 
-std::string keys(std::string_view after_menu) {
-  return std::string(kToMainMenu) + "16\r" + std::string(after_menu);
+// Menu item 16 chosen at the main menu, then `after_menu`.
+Replay item16(std::string_view after_menu) {
+  return replay_from_menu("16\r" + std::string(after_menu));
 }
 
 const std::string kSubMenuTitle = "*** ANTENNA LENGTH <--> FREQUENCY SUB-MENU ***";
@@ -59,7 +59,7 @@ const std::string kAnotherRun = "*ANOTHER RUN? <Y/N>";
 // --- The sub-menu ---
 
 TEST(AntennaLengthSubMenu, Layout) {
-  const auto r = replay(keys(""));
+  const auto r = item16("");
   EXPECT_TRUE(rows_from(
       r.last_screen(), 1,
       {kSubMenuTitle, "", " 1) COMPUTE MONOPOLE/DIPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY",
@@ -80,7 +80,7 @@ TEST(AntennaLengthSubMenu, AcceptedAnswers) {
   const Case cases[] = {{"1", kChoice1Row1}, {"2", kAerialRow1},       {"3", kAerialRow1},
                         {"X", kMainMenuTitle}, {"x", kMainMenuTitle}};
   for (const Case& c : cases) {
-    const auto r = replay(keys(std::string(c.answer) + "\r"));
+    const auto r = item16(std::string(c.answer) + "\r");
     EXPECT_EQ(r.row(1), c.row_1) << c.answer;
     EXPECT_EQ(r.beeps, 0u) << c.answer;
   }
@@ -88,7 +88,7 @@ TEST(AntennaLengthSubMenu, AcceptedAnswers) {
 
 TEST(AntennaLengthSubMenu, OtherAnswersBeepAndShowTheSubMenuOnAClearedScreen) {
   for (const char* answer : {"4", "0", " 1", "1 ", "01", "", "12", "x1"}) {
-    const auto r = replay(keys(std::string(answer) + "\r"));
+    const auto r = item16(std::string(answer) + "\r");
     EXPECT_EQ(r.beeps, 1u) << '"' << answer << '"';
     EXPECT_EQ(r.row(1), kSubMenuTitle) << '"' << answer << '"';
     EXPECT_EQ(r.row(9), "*SELECT <1-3> FROM ABOVE, OR ENTER <X> TO EXIT TO MAIN MENU");
@@ -99,7 +99,7 @@ TEST(AntennaLengthSubMenu, OtherAnswersBeepAndShowTheSubMenuOnAClearedScreen) {
 // --- Choice 1: the lettered question ---
 
 TEST(AntennaLengthChoice1, QuestionWrapsAndTakesItsAnswerOnTheSecondRow) {
-  const auto r = replay(keys("1\r"));
+  const auto r = item16("1\r");
   EXPECT_TRUE(rows_from(r.final, 1, {kChoice1Row1, kChoice1Row2}));
   EXPECT_TRUE(blank_from(r.final, 3));
   EXPECT_EQ(r.cursor, (Cursor{2, 38, false}));
@@ -125,7 +125,7 @@ TEST(AntennaLengthChoice1, Answers) {
       {"", kChoice1Row1, 1},
   };
   for (const Case& c : cases) {
-    const auto r = replay(keys(std::string("1\r") + c.answer + "\r"));
+    const auto r = item16(std::string("1\r") + c.answer + "\r");
     EXPECT_EQ(r.row(1), c.row_1) << '"' << c.answer << '"';
     EXPECT_EQ(r.beeps, c.beeps) << '"' << c.answer << '"';
     if (c.beeps != 0) {
@@ -138,7 +138,7 @@ TEST(AntennaLengthChoice1, Answers) {
 
 TEST(AntennaLengthChoice1, LengthsAt100MhzWithA01InchWire) {
   // Nominal lengths 0.75 x 39.37 and 1.5 x 39.37 inches (by hand); CF about .963.
-  const auto r = replay(keys("1\rL\r100\r.1\r"));
+  const auto r = item16("1\rL\r100\r.1\r");
   EXPECT_TRUE(rows_from(r.last_screen(), 1,
                         {"*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***", "",
                          "*ENTER FREQUENCY, MHz  100", "*ENTER WIRE DIAMETER, INCHES  .1", "",
@@ -155,7 +155,7 @@ TEST(AntennaLengthChoice1, LengthsAt100MhzWithA01InchWire) {
 
 TEST(AntennaLengthChoice1, WireOfHalfAWavelengthGivesCorrectedLengthsLongerThanNominal) {
   // 1.5 x 39.37 inches at 100 MHz: wavelength / diameter = 2, below e, so CF is above 1.
-  const auto r = replay(keys("1\rL\r100\r59.055\r"));
+  const auto r = item16("1\rL\r100\r59.055\r");
   EXPECT_TRUE(rows_from(r.last_screen(), 6,
                         {result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
                          result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
@@ -167,7 +167,7 @@ TEST(AntennaLengthChoice1, WireOfHalfAWavelengthGivesCorrectedLengthsLongerThanN
 TEST(AntennaLengthChoice1, ChecksAskTheirOwnPromptAgainAndKeepTheFrequency) {
   // Enter alone (0) and -5 for the frequency, 0 for the diameter: each beeps and asks the
   // same prompt again on the next row; the refused diameter keeps the frequency.
-  const auto r = replay(keys("1\rL\r\r-5\r100\r0\r.1\r"));
+  const auto r = item16("1\rL\r\r-5\r100\r0\r.1\r");
   EXPECT_EQ(r.beeps, 3u);
   EXPECT_TRUE(
       rows_from(r.last_screen(), 3,
@@ -177,7 +177,7 @@ TEST(AntennaLengthChoice1, ChecksAskTheirOwnPromptAgainAndKeepTheFrequency) {
 }
 
 TEST(AntennaLengthChoice1, RepeatOfTheLengthDirectionAsksTheFrequencyOnAClearedScreen) {
-  const auto r = replay(keys("1\rL\r100\r.1\rY\r"));
+  const auto r = item16("1\rL\r100\r.1\rY\r");
   EXPECT_EQ(r.row(1), "*ENTER FREQUENCY, MHz");
   EXPECT_TRUE(blank_from(r.final, 2));
   EXPECT_EQ(r.cursor, (Cursor{1, 24, false}));
@@ -185,16 +185,16 @@ TEST(AntennaLengthChoice1, RepeatOfTheLengthDirectionAsksTheFrequencyOnAClearedS
 
 TEST(AntennaLengthChoice1, RepeatQuestionAnswers) {
   // N returns to the main menu; another answer beeps and asks again on the next row.
-  const auto n = replay(keys("1\rL\r100\r.1\rn\r"));
+  const auto n = item16("1\rL\r100\r.1\rn\r");
   EXPECT_EQ(n.row(1), kMainMenuTitle);
-  const auto other = replay(keys("1\rL\r100\r.1\ryes\r"));
+  const auto other = item16("1\rL\r100\r.1\ryes\r");
   EXPECT_EQ(other.beeps, 1u);
   EXPECT_EQ(other.row(16), "*ANOTHER RUN? <Y/N>  yes");
   EXPECT_EQ(other.row(17), kAnotherRun);
 }
 
 TEST(AntennaLengthChoice1, RatioBelowThe32BitRangeEndsInTheErrorTrapAtLine8560) {
-  const auto r = replay(keys("1\rL\r1E38\r1E12\r"));
+  const auto r = item16("1\rL\r1E38\r1E12\r");
   EXPECT_EQ(r.beeps, 1u);
   EXPECT_TRUE(rows_from(r.last_screen(), 3,
                         {"*ENTER FREQUENCY, MHz  1E38", "*ENTER WIRE DIAMETER, INCHES  1E12"}));
@@ -202,7 +202,7 @@ TEST(AntennaLengthChoice1, RatioBelowThe32BitRangeEndsInTheErrorTrapAtLine8560) 
 }
 
 TEST(AntennaLengthChoice1, RatioThatRoundsToTheSmallest32BitNumberGivesResults) {
-  const auto r = replay(keys("1\rL\r1E38\r1E11\r"));
+  const auto r = item16("1\rL\r1E38\r1E11\r");
   EXPECT_EQ(r.beeps, 0u);
   EXPECT_TRUE(rows_from(r.last_screen(), 6,
                         {result("** MONOPOLE NOMINAL LENGTH =   ", " 2.95275E-35", " INCHES"),
@@ -216,14 +216,14 @@ TEST(AntennaLengthChoice1, InfiniteWavelengthAndVanishingDiameter) {
   // By hand: below about 8.8E-37 MHz, 300 / f is infinite, so are the lengths; K is 0 and
   // CF 1. A diameter whose metres round to 0 makes wavelength / diameter infinite: CF 1 and
   // the corrected lengths equal the nominal ones (0.75 and 1.5 x 39.37 inches at 100 MHz).
-  const auto infinite = replay(keys("1\rL\r1E-37\r1\r"));
+  const auto infinite = item16("1\rL\r1E-37\r1\r");
   EXPECT_TRUE(rows_from(infinite.last_screen(), 6,
                         {result("** MONOPOLE NOMINAL LENGTH =   ", " INF", " INCHES"),
                          result("** DIPOLE NOMINAL LENGTH =     ", " INF", " INCHES"),
                          result("** MONOPOLE CORRECTED LENGTH = ", " INF", " INCHES"),
                          result("** DIPOLE CORRECTED LENGTH =   ", " INF", " INCHES"),
                          result("** LENGTH CORRECTION FACTOR =  ", " 1")}));
-  const auto vanishing = replay(keys("1\rL\r100\r1.5E-45\r"));
+  const auto vanishing = item16("1\rL\r100\r1.5E-45\r");
   EXPECT_TRUE(rows_from(vanishing.last_screen(), 6,
                         {result("** MONOPOLE NOMINAL LENGTH =   ", " 29.5275", " INCHES"),
                          result("** DIPOLE NOMINAL LENGTH =     ", " 59.055", " INCHES"),
@@ -237,7 +237,7 @@ TEST(AntennaLengthChoice1, InfiniteWavelengthAndVanishingDiameter) {
 
 TEST(AntennaLengthChoice1, FrequenciesOfA28InchMonopoleOf01InchWire) {
   // Nominal 75 / (28 / 39.37) MHz and twice that; corrected about 3.7 per cent lower.
-  const auto r = replay(keys("1\rF\r28\r.1\r"));
+  const auto r = item16("1\rF\r28\r.1\r");
   EXPECT_TRUE(rows_from(r.last_screen(), 1,
                         {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
                          "*ENTER LENGTH, INCHES  28", "*ENTER DIAMETER, INCHES  .1", "",
@@ -252,7 +252,7 @@ TEST(AntennaLengthChoice1, FrequenciesOfA28InchMonopoleOf01InchWire) {
 }
 
 TEST(AntennaLengthChoice1, FrequencyBelow1MhzForALengthLongerThanTheTrialAt1Mhz) {
-  const auto r = replay(keys("1\rF\r3000\r.1\r"));
+  const auto r = item16("1\rF\r3000\r.1\r");
   EXPECT_TRUE(rows_from(r.last_screen(), 6,
                         {result("** MONOPOLE NOMINAL RESONANT FREQUENCY =   ", " .98425", " MHz"),
                          result("** DIPOLE NOMINAL RESONANT FREQUENCY =     ", " 1.9685", " MHz"),
@@ -262,7 +262,7 @@ TEST(AntennaLengthChoice1, FrequencyBelow1MhzForALengthLongerThanTheTrialAt1Mhz)
 }
 
 TEST(AntennaLengthChoice1, FrequencyChecksAskTheirOwnPromptAgain) {
-  const auto r = replay(keys("1\rF\r0\r28\r-1\r\r.1\r"));
+  const auto r = item16("1\rF\r0\r28\r-1\r\r.1\r");
   EXPECT_EQ(r.beeps, 3u);
   EXPECT_TRUE(rows_from(
       r.last_screen(), 3,
@@ -272,12 +272,12 @@ TEST(AntennaLengthChoice1, FrequencyChecksAskTheirOwnPromptAgain) {
 }
 
 TEST(AntennaLengthChoice1, RepeatOfTheFrequencyDirectionShowsTheTitleAgain) {
-  const auto r = replay(keys("1\rF\r28\r.1\ry\r"));
+  const auto r = item16("1\rF\r28\r.1\ry\r");
   EXPECT_TRUE(rows_from(
       r.final, 1,
       {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "", "*ENTER LENGTH, INCHES"}));
   EXPECT_TRUE(blank_from(r.final, 4));
-  const auto n = replay(keys("1\rF\r28\r.1\rN\r"));
+  const auto n = item16("1\rF\r28\r.1\rN\r");
   EXPECT_EQ(n.row(1), kMainMenuTitle);
 }
 
@@ -292,13 +292,13 @@ const std::vector<std::string> k100InchQuarterInchWire = {
 TEST(AntennaLengthChoice1, SearchAfterAnEarlierSearchStartsAfresh) {
   // Twice in a row the same search, and after a search whose target is the trial length at
   // 1 MHz (2884.4995 inches, typed with eight digits), which ends at 1 and 2 MHz.
-  const auto first = replay(keys("1\rF\r2884.4995\r.25\r"));
+  const auto first = item16("1\rF\r2884.4995\r.25\r");
   EXPECT_TRUE(rows_from(first.last_screen(), 8,
                         {result("** MONOPOLE CORRECTED RESONANT FREQUENCY = ", " 1", " MHz"),
                          result("** DIPOLE CORRECTED RESONANT FREQUENCY =   ", " 2", " MHz"),
                          result("** FREQUENCY CORRECTION FACTOR =           ", " .9768857")}));
   for (const char* earlier : {"100\r.25\rY\r", "2884.4995\r.25\rY\r", "28\r.1\rY\r"}) {
-    const auto r = replay(keys(std::string("1\rF\r") + earlier + "100\r.25\r"));
+    const auto r = item16(std::string("1\rF\r") + earlier + "100\r.25\r");
     EXPECT_TRUE(rows_from(r.last_screen(), 6, k100InchQuarterInchWire));
   }
 }
@@ -332,15 +332,12 @@ TEST(AntennaLengthChoice1, SearchIgnoresThePreviousLengthItFindsInTheProgramStat
 }
 
 TEST(AntennaLengthChoice1, SearchAfterTheUserDefinedCableStartsAfresh) {
-  if (zephira::app::main_menu_entries()[16].run == nullptr) {
-    GTEST_SKIP() << "menu item 17 not built";
-  }
   // Menu item 17 with the user-defined cable (2 dB at 10 MHz, 8 dB at 100 MHz), whose
   // reference length 2884.4995 feet is the trial length at 1 MHz for a 0.25-inch wire; then
   // 100 feet, VSWR 2, 40 MHz and back to the main menu. The search that follows gives what
   // it gives without that earlier step, not 1 and 2 MHz.
-  const auto r = replay(std::string(kToMainMenu) + "17\rY\r20\r10\r2\r100\r8\r2884.4995\r" +
-                        "100\r2\r40\r5\r16\r1\rF\r100\r.25\r");
+  const auto r = replay_from_menu(std::string("17\rY\r20\r10\r2\r100\r8\r2884.4995\r") +
+                                  "100\r2\r40\r5\r16\r1\rF\r100\r.25\r");
   EXPECT_EQ(r.beeps, 0u);
   EXPECT_TRUE(rows_from(r.last_screen(), 1,
                         {"*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***", "",
@@ -352,18 +349,18 @@ TEST(AntennaLengthChoice1, SearchAfterTheUserDefinedCableStartsAfresh) {
 
 TEST(AntennaLengthAerials, QuestionWrapsAndReasksOnAClearedScreen) {
   for (const char* choice : {"2\r", "3\r"}) {
-    const auto r = replay(keys(choice));
+    const auto r = item16(choice);
     EXPECT_TRUE(rows_from(r.final, 1, {kAerialRow1, kAerialRow2}));
     EXPECT_TRUE(blank_from(r.final, 3));
     EXPECT_EQ(r.cursor, (Cursor{2, 47, false}));
     for (const char* answer : {"Y", "l ", "", "LL"}) {
-      const auto again = replay(keys(std::string(choice) + answer + "\r"));
+      const auto again = item16(std::string(choice) + answer + "\r");
       EXPECT_EQ(again.beeps, 1u) << choice << answer;
       EXPECT_TRUE(rows_from(again.final, 1, {kAerialRow1, kAerialRow2}));
       EXPECT_TRUE(blank_from(again.final, 3));
     }
     for (const char* answer : {"X", "x"}) {
-      EXPECT_EQ(replay(keys(std::string(choice) + answer + "\r")).row(1), kMainMenuTitle);
+      EXPECT_EQ(item16(std::string(choice) + answer + "\r").row(1), kMainMenuTitle);
     }
   }
 }
@@ -379,7 +376,7 @@ const std::string kAerialLengthNote1Row2 = "            SAFETY TIP";
 
 TEST(AntennaLengthAerials, Kta1LengthAt146Mhz) {
   // Nominal 75 / 146 x 39.37 inches; CF 0.991 + (146 - 81.3) x (-0.00067711).
-  const auto r = replay(keys("2\rl\r146\r"));
+  const auto r = item16("2\rl\r146\r");
   EXPECT_TRUE(rows_from(
       r.last_screen(), 1,
       {kKta1LengthTitle1, kKta1LengthTitle2, "", "*ENTER FREQUENCY, MHz (80-270 MHz)  146", "",
@@ -392,7 +389,7 @@ TEST(AntennaLengthAerials, Kta1LengthAt146Mhz) {
 }
 
 TEST(AntennaLengthAerials, Ktb1LengthLayoutAndRepeat) {
-  const auto r = replay(keys("3\rL\r450\rY\r"));
+  const auto r = item16("3\rL\r450\rY\r");
   EXPECT_TRUE(
       rows_from(r.screens.at(r.screens.size() - 2), 1,
                 {"*** COMPUTE CORRECTED RESONANT LENGTH FOR WVB-730 REFERENCE MONOPOLE USING",
@@ -429,7 +426,7 @@ TEST(AntennaLengthAerials, LengthResults) {
   };
   for (const LengthCase& c : cases) {
     SCOPED_TRACE(c.keys);
-    const auto r = replay(keys(c.keys));
+    const auto r = item16(c.keys);
     EXPECT_TRUE(rows_from(r.last_screen(), 6,
                           {result("** MONOPOLE NOMINAL LENGTH =   ", c.nominal, " INCHES"),
                            result("** MONOPOLE CORRECTED LENGTH = ", c.corrected, " INCHES"),
@@ -445,7 +442,7 @@ const std::string kAerialFrequencyNote1Row2 = "            TIP";
 
 TEST(AntennaLengthAerials, Kta1FrequencyOf20InchesWithThreeNotes) {
   // Nominal 75 / (20 / 39.37) MHz, corrected about 5 per cent lower.
-  const auto r = replay(keys("2\rF\r20\r"));
+  const auto r = item16("2\rF\r20\r");
   EXPECT_TRUE(rows_from(
       r.last_screen(), 1,
       {"*** COMPUTE RESONANT FREQUENCY FOR WVB-730 REFERENCE MONOPOLE USING KTA-1",
@@ -461,7 +458,7 @@ TEST(AntennaLengthAerials, Kta1FrequencyOf20InchesWithThreeNotes) {
 }
 
 TEST(AntennaLengthAerials, Kta1FrequencyRepeatQuestionHasOneTrailingBlank) {
-  const auto r = replay(keys("2\rF\r20\rQ\rY\r"));
+  const auto r = item16("2\rF\r20\rQ\rY\r");
   EXPECT_EQ(r.beeps, 1u);
   EXPECT_EQ(r.screen_row(r.screens.size() - 1, 15), "*ANOTHER RUN? <Y/N> Q");
   EXPECT_EQ(r.screen_row(r.screens.size() - 1, 16), kAnotherRun);
@@ -469,12 +466,12 @@ TEST(AntennaLengthAerials, Kta1FrequencyRepeatQuestionHasOneTrailingBlank) {
   EXPECT_EQ(r.row(1), "*** COMPUTE RESONANT FREQUENCY FOR WVB-730 REFERENCE MONOPOLE USING KTA-1");
   EXPECT_EQ(r.row(4), "*ENTER LENGTH, INCHES (9.2-37.0 INCHES)");
   // The length path's question has two.
-  const auto l = replay(keys("2\rL\r146\rQ\r"));
+  const auto l = item16("2\rL\r146\rQ\r");
   EXPECT_EQ(l.row(14), "*ANOTHER RUN? <Y/N>  Q");
 }
 
 TEST(AntennaLengthAerials, Ktb1FrequencyLayoutHasNoThirdNote) {
-  const auto r = replay(keys("3\rF\r20\r"));
+  const auto r = item16("3\rF\r20\r");
   EXPECT_TRUE(rows_from(
       r.last_screen(), 1,
       {"*** COMPUTE RESONANT FREQUENCY FOR WVB-730 REFERENCE MONOPOLE USING KTB-1",
@@ -485,9 +482,9 @@ TEST(AntennaLengthAerials, Ktb1FrequencyLayoutHasNoThirdNote) {
        kAerialFrequencyNote1Row2, kAerialNote2, "", kAnotherRun}));
   EXPECT_TRUE(blank_from(r.last_screen(), 15));
   EXPECT_EQ(r.cursor, (Cursor{14, 22, false}));
-  const auto y = replay(keys("3\rF\r20\rY\r"));
+  const auto y = item16("3\rF\r20\rY\r");
   EXPECT_EQ(y.row(4), "*ENTER AERIAL LENGTH, INCHES (5-20 INCHES)");
-  const auto n = replay(keys("3\rF\r20\rN\r"));
+  const auto n = item16("3\rF\r20\rN\r");
   EXPECT_EQ(n.row(1), kMainMenuTitle);
 }
 
@@ -515,7 +512,7 @@ TEST(AntennaLengthAerials, FrequencyResults) {
   };
   for (const FrequencyCase& c : cases) {
     SCOPED_TRACE(c.keys);
-    const auto r = replay(keys(c.keys));
+    const auto r = item16(c.keys);
     EXPECT_TRUE(rows_from(r.last_screen(), 6,
                           {result("** NOMINAL RESONANT FREQUENCY =   ", c.nominal, " MHz"),
                            result("** CORRECTED RESONANT FREQUENCY = ", c.corrected, " MHz"),
@@ -554,7 +551,7 @@ TEST(AntennaLengthAerials, RangesIncludeTheirEnds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + c.value);
-    const auto r = replay(keys(std::string(c.path) + c.value + "\r"));
+    const auto r = item16(std::string(c.path) + c.value + "\r");
     EXPECT_EQ(r.row(4), trimmed(std::string(c.prompt) + c.value));
     if (c.accepted) {
       EXPECT_EQ(r.beeps, 0u);

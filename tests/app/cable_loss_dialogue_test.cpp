@@ -78,6 +78,62 @@ const std::vector<std::string> kCableMenu = {
     "*SELECT <1-20> FROM ABOVE COAXIAL CABLE MENU",
 };
 
+TEST(CableMenu, AnswersAndProgramLinesRunInMenuOrder) {
+  const auto& menu = zephira::app::kCableMenu;
+  for (std::size_t i = 0; i < menu.size(); ++i) {
+    const auto& r = menu[i];
+    EXPECT_EQ(r.answer, std::to_string(i + 1));
+    // The menu line begins with the answer, right-aligned in two places, and ") ".
+    const std::string lead = (i < 9 ? " " : "") + std::to_string(i + 1) + ") ";
+    EXPECT_EQ(r.menu_line.substr(0, lead.size()), lead);
+    if (i > 0) {
+      EXPECT_GT(r.print_line, menu[i - 1].print_line);
+      EXPECT_GT(r.choice_line, menu[i - 1].choice_line);
+    }
+  }
+  EXPECT_EQ(menu[0].choice_line, 9410);
+  EXPECT_EQ(menu[16].choice_line, 9570);
+  EXPECT_EQ(menu[17].choice_line, 9571);
+  EXPECT_EQ(menu[18].choice_line, 9572);
+  EXPECT_EQ(menu[19].choice_line, 9580);
+}
+
+TEST(CableMenu, EveryRowShowsItsOwnAttenuationsAtItsOwnFrequencies) {
+  // The cable table as the computation gives it, by hand: over 100 feet at VSWR 1 the
+  // matched attenuation at a row's own low and high frequency is its own attenuation per
+  // 100 feet. Rows 2 (high point at 300 MHz) and 9 (low point at 100 MHz) differ from the
+  // usual 10 and 400 MHz; rows 10 and 11, and rows 12 and 13, hold the same values.
+  struct Row {
+    const char* answer;
+    const char* f_lo_mhz;
+    const char* f_hi_mhz;
+    const char* a_lo_field;
+    const char* a_hi_field;
+  };
+  const Row rows[] = {
+      {"1", "10", "400", "  0.55", "  4.60"},  {"2", "10", "300", "  0.50", "  3.00"},
+      {"3", "10", "400", "  0.57", "  4.25"},  {"4", "10", "400", "  0.61", "  5.00"},
+      {"5", "10", "400", "  0.66", "  4.75"},  {"6", "10", "400", "  0.24", "  2.40"},
+      {"7", "10", "400", "  1.20", " 10.30"},  {"8", "10", "400", "  1.25", " 10.40"},
+      {"9", "100", "400", "  6.00", " 13.50"}, {"10", "10", "400", "  1.07", "  7.00"},
+      {"11", "10", "400", "  1.07", "  7.00"}, {"12", "10", "400", "  0.85", "  5.30"},
+      {"13", "10", "400", "  0.85", "  5.30"}, {"14", "10", "400", "  1.13", "  8.50"},
+      {"15", "10", "400", "  3.90", " 17.40"}, {"16", "10", "400", "  5.60", " 28.00"},
+      {"17", "10", "400", "  5.30", " 16.00"}, {"18", "10", "400", "  0.52", "  2.90"},
+      {"19", "10", "400", "  0.40", "  2.60"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.answer);
+    // The first pass at the low frequency, then the change menu's new frequency.
+    const Replay r = replay(item17(std::string(row.answer) + "\r100\r1\r" + row.f_lo_mhz +
+                                   "\r4\r" + row.f_hi_mhz + "\r"));
+    EXPECT_EQ(r.beeps, 0u);
+    ASSERT_EQ(r.screens.size(), 11u);
+    EXPECT_EQ(r.screen_row(9, 1), matched(row.a_lo_field));
+    EXPECT_EQ(r.row(1), matched(row.a_hi_field));
+  }
+}
+
 TEST(CableLossDialogue, TitleAndContinueQuestion) {
   // Any answer but Y, y, N or n beeps and shows the title and the question again on a
   // cleared screen; N leads to the main menu.

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "app/main_menu.h"
 #include "support/replay.h"
 
 namespace {
@@ -16,7 +15,6 @@ using zephira::testing::shows_trap_report;
 // Menu item 1, microvolts to dBm: 1E-20 microvolts into 50 ohms makes the power in
 // milliwatts round to zero, whose logarithm raises error 5 on program line 1960.
 TEST(ErrorTrap, ReportsTheLineAndTheCodeAndEndsOnEnter) {
-  if (zephira::app::main_menu_entries()[0].run == nullptr) GTEST_SKIP() << "menu item 1 not built";
   const auto r = replay(std::string(kToMainMenu) + "1\rD\r1E-20\r50\r\r");
   EXPECT_TRUE(ended_by_trap(r));  // grey on black, the report left on the screen
   EXPECT_EQ(r.row(1), "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***");

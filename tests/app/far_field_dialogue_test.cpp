@@ -11,14 +11,11 @@
 
 namespace {
 
-using zephira::testing::kToMainMenu;
-using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::Replay;
 using zephira::testing::rows_from;
 using zephira::testing::shows_trap_report;
 using zephira::testing::whole_page;
-
-std::string keys(std::string_view typed) { return std::string(kToMainMenu) + std::string(typed); }
 
 const std::string kTitle9 = "*** COMPUTE FAR-FIELD PATH LOSS FOR ISOTROPIC ANTENNAS ***";
 const std::string kTitle10 = "*** COMPUTE FAR-FIELD ELECTRIC FIELD STRENGTH ***";
@@ -69,7 +66,7 @@ void expect_tail(const Replay& r, int first, const std::string& distance,
 
 TEST(FarFieldPathLossDialogue, WorkedValue) {
   // PL = 20 log10(100 pi 1000 / 75) = 72.44177; NW = the 32-bit 1000/3; no caution.
-  const Replay r = replay(keys("9\rY\r100\r1000\r"));
+  const Replay r = replay_from_menu("9\rY\r100\r1000\r");
   EXPECT_TRUE(
       whole_page(r.final, {kTitle9, "", kContinue + "Y", "", kFrequency + "100", kDistance + "1000",
                            "", "** THE FAR-FIELD PATH LOSS IS 72.44177  dB",
@@ -98,7 +95,8 @@ TEST(FarFieldPathLossDialogue, CautionTestIsStrict) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.frequency) + " MHz, " + c.distance + " m");
-    const Replay r = replay(keys("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r"));
+    const Replay r =
+        replay_from_menu("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r");
     EXPECT_EQ(r.row(8), "** THE FAR-FIELD PATH LOSS IS" + std::string(c.loss) + "  dB");
     const std::string frequency =
         c.frequency == std::string("1E-37") ? " 1E-37" : std::string(" ") + c.frequency;
@@ -107,13 +105,13 @@ TEST(FarFieldPathLossDialogue, CautionTestIsStrict) {
 }
 
 TEST(FarFieldPathLossDialogue, InfiniteResultsAreShownWithoutError) {
-  const Replay r = replay(keys("9\ry\r1E38\r1E38\r"));
+  const Replay r = replay_from_menu("9\ry\r1E38\r1E38\r");
   EXPECT_EQ(r.row(8), "** THE FAR-FIELD PATH LOSS IS INF  dB");
   expect_tail(r, 9, distance_row(" INF", " 1E+38"), nullptr);
 }
 
 TEST(FarFieldPathLossDialogue, ChecksAskTheirOwnPromptAgain) {
-  const Replay r = replay(keys("9\ry\r0\r100\r0\r-3\r1000\r"));
+  const Replay r = replay_from_menu("9\ry\r0\r100\r0\r-3\r1000\r");
   EXPECT_EQ(r.row(5), kFrequency + "0");
   EXPECT_EQ(r.row(6), kFrequency + "100");
   EXPECT_EQ(r.row(7), kDistance + "0");
@@ -125,27 +123,27 @@ TEST(FarFieldPathLossDialogue, ChecksAskTheirOwnPromptAgain) {
 
 TEST(FarFieldPathLossDialogue, ContinueQuestion) {
   // Another answer beeps and shows the title and the question again on a cleared screen.
-  const Replay other = replay(keys("9\rYES\r"));
+  const Replay other = replay_from_menu("9\rYES\r");
   EXPECT_TRUE(whole_page(other.final, {kTitle9, "", "*CONTINUE? <Y/N>"}));
   EXPECT_EQ(other.beeps, 1u);
-  EXPECT_EQ(replay(keys("9\rn\r")).row(1), "*** MAIN MENU ***");
-  EXPECT_EQ(replay(keys("9\rN\r")).row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("9\rn\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("9\rN\r").row(1), "*** MAIN MENU ***");
 }
 
 TEST(FarFieldPathLossDialogue, RepeatGoesStraightToTheFrequencyPrompt) {
-  const Replay y = replay(keys("9\ry\r100\r1000\ry\r300\r1\r"));
+  const Replay y = replay_from_menu("9\ry\r100\r1000\ry\r300\r1\r");
   EXPECT_TRUE(whole_page(y.final, {kFrequency + "300", kDistance + "1", "",
                                    "** THE FAR-FIELD PATH LOSS IS 21.9842  dB",
                                    distance_row(" 1", " 300"), "", kAnotherRun}));
-  const Replay other = replay(keys("9\ry\r100\r1000\rmaybe\r"));
+  const Replay other = replay_from_menu("9\ry\r100\r1000\rmaybe\r");
   EXPECT_EQ(other.row(11), kAnotherRun + "  maybe");
   EXPECT_EQ(other.row(12), kAnotherRun);
   EXPECT_EQ(other.beeps, 1u);
-  EXPECT_EQ(replay(keys("9\ry\r100\r1000\rn\r")).row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("9\ry\r100\r1000\rn\r").row(1), "*** MAIN MENU ***");
 }
 
 TEST(FarFieldPathLossDialogue, ArgumentRoundingToZeroReachesTheErrorTrap) {
-  const Replay r = replay(keys("9\ry\r1E-25\r1E-25\r"));
+  const Replay r = replay_from_menu("9\ry\r1E-25\r1E-25\r");
   EXPECT_EQ(r.row(6), kDistance + "1E-25");
   EXPECT_TRUE(shows_trap_report(r.final, 8, 4200));
 }
@@ -154,12 +152,12 @@ TEST(FarFieldPathLossDialogue, ArgumentRoundingToZeroReachesTheErrorTrap) {
 
 std::string run10(const std::string& frequency, const std::string& distance,
                   const std::string& vswr) {
-  return keys("10\ry\r" + frequency + "\r" + distance + "\r30\r0\r0\r" + vswr + "\r");
+  return "10\ry\r" + frequency + "\r" + distance + "\r30\r0\r0\r" + vswr + "\r";
 }
 
 TEST(FarFieldFieldStrengthDialogue, WorkedValue) {
   // E = (100 * 7255.197) * 10^((30 - 72.44177) / 20) = 5477.225 uV/m.
-  const Replay r = replay(run10("100", "1000", "1"));
+  const Replay r = replay_from_menu(run10("100", "1000", "1"));
   EXPECT_TRUE(whole_page(
       r.final, {kTitle10, "", kContinue + "y", "", kFrequency + "100", kDistance10 + "1000",
                 kPower10 + "30", kTransmitGain + "0", kCableLoss10 + "0", kVswr + "1", "",
@@ -185,7 +183,7 @@ TEST(FarFieldFieldStrengthDialogue, CautionComparesDistanceWithWavelength) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.distance) + " m, VSWR " + c.vswr);
-    const Replay r = replay(run10("100", c.distance, c.vswr));
+    const Replay r = replay_from_menu(run10("100", c.distance, c.vswr));
     EXPECT_EQ(r.row(12),
               "** FAR-FIELD ELECTRIC FIELD STRENGTH IS" + std::string(c.field) + "  uV/m");
     expect_tail(r, 13, distance_row(c.wavelengths, " 100"), c.caution ? &kCaution10 : nullptr);
@@ -195,7 +193,7 @@ TEST(FarFieldFieldStrengthDialogue, CautionComparesDistanceWithWavelength) {
 TEST(FarFieldFieldStrengthDialogue, ChecksAtTheirBoundaries) {
   // A cable loss of -0.01 and a VSWR of 0.99 are refused; 0 and exactly 1 are accepted.
   // The power and the gain are taken as typed, also negative.
-  const Replay r = replay(keys("10\ry\r100\r1000\r-10\r-3\r-0.01\r0\r0.99\r1\r"));
+  const Replay r = replay_from_menu("10\ry\r100\r1000\r-10\r-3\r-0.01\r0\r0.99\r1\r");
   EXPECT_EQ(r.row(7), kPower10 + "-10");
   EXPECT_EQ(r.row(8), kTransmitGain + "-3");
   EXPECT_EQ(r.row(9), kCableLoss10 + "-0.01");
@@ -206,11 +204,11 @@ TEST(FarFieldFieldStrengthDialogue, ChecksAtTheirBoundaries) {
 }
 
 TEST(FarFieldFieldStrengthDialogue, ContinueAndRepeat) {
-  EXPECT_TRUE(whole_page(replay(keys("10\rno\r")).final, {kTitle10, "", "*CONTINUE? <Y/N>"}));
-  const Replay y = replay(run10("100", "1000", "1") + "Y\r");
+  EXPECT_TRUE(whole_page(replay_from_menu("10\rno\r").final, {kTitle10, "", "*CONTINUE? <Y/N>"}));
+  const Replay y = replay_from_menu(run10("100", "1000", "1") + "Y\r");
   EXPECT_TRUE(whole_page(y.final, {"*ENTER FREQUENCY, MHz"}));
   EXPECT_EQ(y.cursor.col, static_cast<int>(kFrequency.size()) + 1);
-  EXPECT_EQ(replay(run10("100", "1000", "1") + "N\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu(run10("100", "1000", "1") + "N\r").row(1), "*** MAIN MENU ***");
 }
 
 TEST(FarFieldFieldStrengthDialogue, ErrorsReachTheErrorTrap) {
@@ -223,7 +221,7 @@ TEST(FarFieldFieldStrengthDialogue, ErrorsReachTheErrorTrap) {
       {run10("1E-25", "1E-25", "1"), 10280},
   };
   for (const auto& c : cases) {
-    const Replay r = replay(c.typed);
+    const Replay r = replay_from_menu(c.typed);
     EXPECT_TRUE(shows_trap_report(r.final, 12, c.line));
   }
 }
@@ -232,11 +230,11 @@ TEST(FarFieldFieldStrengthDialogue, ErrorsReachTheErrorTrap) {
 
 std::string run11(const std::string& frequency, const std::string& distance,
                   const std::string& gains_and_loss) {
-  return keys("11\ry\r" + frequency + "\r" + distance + "\r" + gains_and_loss);
+  return "11\ry\r" + frequency + "\r" + distance + "\r" + gains_and_loss;
 }
 
 TEST(FarFieldSiteAttenuationDialogue, WorkedValue) {
-  const Replay r = replay(run11("100", "10", "10\r3\r2\r"));
+  const Replay r = replay_from_menu(run11("100", "10", "10\r3\r2\r"));
   // 20 + 40 - 27.55822 - 10 - 3 + 2 = 21.44178; NW the 32-bit 10/3.
   EXPECT_TRUE(
       whole_page(r.final, {kTitle11, "", kContinue + "y", "", kFrequency + "100", kDistance + "10",
@@ -259,25 +257,26 @@ TEST(FarFieldSiteAttenuationDialogue, DiffersFromThePathLossOfTheSamePathInTheLa
   };
   for (const auto& c : cases) {
     const Replay nine =
-        replay(keys("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r"));
+        replay_from_menu("9\ry\r" + std::string(c.frequency) + "\r" + c.distance + "\r");
     EXPECT_EQ(nine.row(8), "** THE FAR-FIELD PATH LOSS IS" + std::string(c.path_loss) + "  dB");
-    const Replay eleven = replay(run11(c.frequency, c.distance, "0\r0\r0\r"));
+    const Replay eleven = replay_from_menu(run11(c.frequency, c.distance, "0\r0\r0\r"));
     EXPECT_EQ(eleven.row(11),
               "** THE FAR-FIELD SITE ATTENUATION IS" + std::string(c.attenuation) + "  dB");
   }
 }
 
 TEST(FarFieldSiteAttenuationDialogue, CautionWrapsAfterNear) {
-  const Replay r = replay(run11("1", "1", "0\r0\r0\r"));
+  const Replay r = replay_from_menu(run11("1", "1", "0\r0\r0\r"));
   expect_tail(r, 12, distance_row(" 3.333333E-03", " 1"), &kCaution11);
   // Exactly one wavelength: no caution.
-  expect_tail(replay(run11("100", "3", "0\r0\r0\r")), 12, distance_row(" 1", " 100"), nullptr);
+  expect_tail(replay_from_menu(run11("100", "3", "0\r0\r0\r")), 12, distance_row(" 1", " 100"),
+              nullptr);
 }
 
 TEST(FarFieldSiteAttenuationDialogue, ChecksAtTheirBoundaries) {
   // Negative gains are taken as typed; a combined loss of -0.01 is refused, 0 accepted.
   // 60 + 40 - 27.55822 + 3 + 2.5 = 77.94179.
-  const Replay r = replay(run11("0", "-1\r100", "1000\r-3\r-2.5\r-0.01\r0\r"));
+  const Replay r = replay_from_menu(run11("0", "-1\r100", "1000\r-3\r-2.5\r-0.01\r0\r"));
   EXPECT_EQ(r.row(5), kFrequency + "0");
   EXPECT_EQ(r.row(6), kFrequency + "-1");
   EXPECT_EQ(r.row(7), kFrequency + "100");
@@ -291,11 +290,11 @@ TEST(FarFieldSiteAttenuationDialogue, ChecksAtTheirBoundaries) {
 }
 
 TEST(FarFieldSiteAttenuationDialogue, RepeatGoesStraightToTheFrequencyPrompt) {
-  const Replay y = replay(run11("100", "10", "10\r3\r2\r") + "y\r");
+  const Replay y = replay_from_menu(run11("100", "10", "10\r3\r2\r") + "y\r");
   EXPECT_TRUE(whole_page(y.final, {"*ENTER FREQUENCY, MHz"}));
   EXPECT_EQ(y.cursor.row, 1);
   EXPECT_EQ(y.cursor.col, static_cast<int>(kFrequency.size()) + 1);
-  const Replay other = replay(keys("11\r\r"));
+  const Replay other = replay_from_menu("11\r\r");
   EXPECT_TRUE(whole_page(other.final, {kTitle11, "", "*CONTINUE? <Y/N>"}));
   EXPECT_EQ(other.beeps, 1u);
 }

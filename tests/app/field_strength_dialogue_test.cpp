@@ -11,8 +11,7 @@
 
 namespace {
 
-using zephira::testing::kToMainMenu;
-using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::Replay;
 using zephira::testing::shows_trap_report;
 using zephira::testing::whole_page;
@@ -27,8 +26,6 @@ void expect_cursor_after(const Replay& r, int row, const std::string& prompt) {
   EXPECT_EQ(r.cursor.row, row);
   EXPECT_EQ(r.cursor.col, static_cast<int>(prompt.size()) + 1);
 }
-
-std::string keys(std::string_view typed) { return std::string(kToMainMenu) + std::string(typed); }
 
 const std::string kQuestion6 =
     "*FIND ELECTRIC FIELD STRENGTH (uV/m) OR ANTENNA OUTPUT POWER (dBm)? <F/P/eXit>";
@@ -49,7 +46,7 @@ const std::string kAnotherRun = "*ANOTHER RUN? <Y/N>";
 
 TEST(FieldStrengthQuestion, EightyOneCharactersWrapAndTheAnswerFollowsOnTheNextRow) {
   // The question's third trailing blank stands on column 1 of row 2.
-  const Replay r = replay(keys("6\rFIEL"));
+  const Replay r = replay_from_menu("6\rFIEL");
   EXPECT_TRUE(whole_page(r.final, {kQuestion6, " FIEL"}));
   EXPECT_EQ(r.cursor.row, 2);
   EXPECT_EQ(r.cursor.col, 6);
@@ -57,24 +54,24 @@ TEST(FieldStrengthQuestion, EightyOneCharactersWrapAndTheAnswerFollowsOnTheNextR
 
 TEST(FieldStrengthQuestion, OtherAnswersBeepAndAskAgainOnAClearedScreen) {
   for (const char* answer : {"FIELD", "", " F", "FF"}) {
-    const Replay r = replay(keys("6\r" + std::string(answer) + "\r"));
+    const Replay r = replay_from_menu("6\r" + std::string(answer) + "\r");
     EXPECT_TRUE(whole_page(r.final, {kQuestion6}));
     EXPECT_EQ(r.beeps, 1u) << '"' << answer << '"';
   }
 }
 
 TEST(FieldStrengthQuestion, LettersLeadToTheirDirectionsAndXToTheMainMenu) {
-  EXPECT_EQ(replay(keys("6\rf\r")).row(1), kTitleF);
-  EXPECT_EQ(replay(keys("6\rF\r")).row(1), kTitleF);
-  EXPECT_EQ(replay(keys("6\rp\r")).row(1), kTitleP);
-  EXPECT_EQ(replay(keys("6\rx\r")).row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("6\rf\r").row(1), kTitleF);
+  EXPECT_EQ(replay_from_menu("6\rF\r").row(1), kTitleF);
+  EXPECT_EQ(replay_from_menu("6\rp\r").row(1), kTitleP);
+  EXPECT_EQ(replay_from_menu("6\rx\r").row(1), "*** MAIN MENU ***");
 }
 
 // --- Menu item 6: field strength from output power ---
 
 TEST(PowerToFieldStrengthDialogue, MatchedAntenna) {
   // E = 10^(-50/20) * 100 * 7255.197 = 2294.2947.
-  const Replay r = replay(keys("6\rF\r-50\r100\r0\r0\r1\r"));
+  const Replay r = replay_from_menu("6\rF\r-50\r100\r0\r0\r1\r");
   EXPECT_TRUE(whole_page(
       r.final, {kTitleF, "", kPowerPrompt + "-50", kFrequencyPrompt + "100", kGainPrompt + "0",
                 kLossPrompt + "0", kVswrPrompt + "1", "",
@@ -85,7 +82,7 @@ TEST(PowerToFieldStrengthDialogue, MatchedAntenna) {
 
 TEST(PowerToFieldStrengthDialogue, GainLossAndMismatch) {
   // rho = .2, ML = 10 log10(1/.96), T = -50 - 2.15 + 1.5 + ML = -50.47271, E = 2172.769.
-  const Replay r = replay(keys("6\rF\r-50\r100\r2.15\r1.5\r1.5\r"));
+  const Replay r = replay_from_menu("6\rF\r-50\r100\r2.15\r1.5\r1.5\r");
   EXPECT_EQ(r.row(9),
             "** AN INCIDENT ELECTRIC FIELD STRENGTH OF 2172.769  uV/m IS REQUIRED TO PRODUCE");
   EXPECT_EQ(r.row(10), "   A POWER OUTPUT OF -50  dBm FROM THE RECEIVE ANTENNA");
@@ -93,7 +90,7 @@ TEST(PowerToFieldStrengthDialogue, GainLossAndMismatch) {
 
 TEST(PowerToFieldStrengthDialogue, ALongFieldStrengthPushesTheUnitToTheNextRow) {
   // 50 dBm gives 2.294295E+08 uV/m: the unit literal would pass column 80.
-  const Replay r = replay(keys("6\rF\r50\r100\r0\r0\r1\r"));
+  const Replay r = replay_from_menu("6\rF\r50\r100\r0\r0\r1\r");
   EXPECT_EQ(r.row(9), "** AN INCIDENT ELECTRIC FIELD STRENGTH OF 2.294295E+08");
   EXPECT_EQ(r.row(10), " uV/m IS REQUIRED TO PRODUCE");
   EXPECT_EQ(r.row(11), "   A POWER OUTPUT OF  50  dBm FROM THE RECEIVE ANTENNA");
@@ -103,7 +100,7 @@ TEST(PowerToFieldStrengthDialogue, ALongFieldStrengthPushesTheUnitToTheNextRow) 
 TEST(PowerToFieldStrengthDialogue, ChecksAtTheirBoundaries) {
   // A frequency of 0, a cable loss of -0.01 and a VSWR of 0.99 are refused; a cable loss of
   // 0 and a VSWR of 1 are accepted. Each refusal asks again on the next row.
-  const Replay r = replay(keys("6\rF\r-50\r0\r100\r0\r-0.01\r0\r0.99\r1\r"));
+  const Replay r = replay_from_menu("6\rF\r-50\r0\r100\r0\r-0.01\r0\r0.99\r1\r");
   EXPECT_TRUE(whole_page(
       r.final, {kTitleF, "", kPowerPrompt + "-50", kFrequencyPrompt + "0", kFrequencyPrompt + "100",
                 kGainPrompt + "0", kLossPrompt + "-0.01", kLossPrompt + "0", kVswrPrompt + "0.99",
@@ -116,21 +113,21 @@ TEST(PowerToFieldStrengthDialogue, ChecksAtTheirBoundaries) {
 TEST(PowerToFieldStrengthDialogue, RepeatQuestion) {
   // An unaccepted answer beeps and asks again on the next row; Y shows the title again on a
   // cleared screen; N goes to the main menu.
-  const Replay again = replay(keys("6\rF\r-50\r100\r0\r0\r1\rYES\r"));
+  const Replay again = replay_from_menu("6\rF\r-50\r100\r0\r0\r1\rYES\r");
   EXPECT_EQ(again.row(12), kAnotherRun + "  YES");
   EXPECT_EQ(again.row(13), kAnotherRun);
   EXPECT_EQ(again.beeps, 1u);
-  const Replay y = replay(keys("6\rF\r-50\r100\r0\r0\r1\ry\r"));
+  const Replay y = replay_from_menu("6\rF\r-50\r100\r0\r0\r1\ry\r");
   EXPECT_TRUE(whole_page(y.final, {kTitleF, "", waiting(kPowerPrompt)}));
   expect_cursor_after(y, 3, kPowerPrompt);
-  EXPECT_EQ(replay(keys("6\rF\r-50\r100\r0\r0\r1\rn\r")).row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("6\rF\r-50\r100\r0\r0\r1\rn\r").row(1), "*** MAIN MENU ***");
 }
 
 // --- Menu item 6: output power from field strength ---
 
 TEST(FieldStrengthToPowerDialogue, MatchedAntenna) {
   // P = 20 log10(1000 / (100 * 7255.197)) = -57.21299; its unit opens the second row.
-  const Replay r = replay(keys("6\rP\r1000\r100\r0\r0\r1\r"));
+  const Replay r = replay_from_menu("6\rP\r1000\r100\r0\r0\r1\r");
   EXPECT_TRUE(whole_page(
       r.final, {kTitleP, "", kFieldPrompt + "1000", kFrequencyPrompt + "100", kGainPrompt + "0",
                 kLossPrompt + "0", kVswrPrompt + "1", "",
@@ -140,7 +137,7 @@ TEST(FieldStrengthToPowerDialogue, MatchedAntenna) {
 
 TEST(FieldStrengthToPowerDialogue, TheFieldStrengthShownForMinus50DbmGivesMinus50Back) {
   // 2172.769 uV/m with 2.15 dBi, 1.5 dB and VSWR 1.5 gives -50.000004, shown as -50.
-  const Replay r = replay(keys("6\rP\r2172.769\r100\r2.15\r1.5\r1.5\r"));
+  const Replay r = replay_from_menu("6\rP\r2172.769\r100\r2.15\r1.5\r1.5\r");
   EXPECT_EQ(r.row(9),
             "** AN INCIDENT ELECTRIC FIELD STRENTGH OF 2172.769  uV/m RESULTS IN A -50");
   EXPECT_EQ(r.row(10), "   dBm RECEIVE ANTENNA POWER OUTPUT");
@@ -149,7 +146,7 @@ TEST(FieldStrengthToPowerDialogue, TheFieldStrengthShownForMinus50DbmGivesMinus5
 TEST(FieldStrengthToPowerDialogue, FirstRowEndingOnColumn80MovesOnOnlyOnce) {
   // 1234.567 uV/m gives -55.38269 dBm: the first row is exactly 80 characters, so the
   // row end of the unit line moves on once and no empty row follows.
-  const Replay r = replay(keys("6\rP\r1234.567\r100\r0\r0\r1\r"));
+  const Replay r = replay_from_menu("6\rP\r1234.567\r100\r0\r0\r1\r");
   EXPECT_EQ(r.row(9),
             "** AN INCIDENT ELECTRIC FIELD STRENTGH OF 1234.567  uV/m RESULTS IN A -55.38269");
   EXPECT_EQ(r.row(10), "   dBm RECEIVE ANTENNA POWER OUTPUT");
@@ -159,7 +156,7 @@ TEST(FieldStrengthToPowerDialogue, FirstRowEndingOnColumn80MovesOnOnlyOnce) {
 
 TEST(FieldStrengthToPowerDialogue, ALongFieldStrengthPushesThePowerToTheNextRow) {
   // 123456700 uV/m (1.234567E+08) gives 44.61731 dBm, which would pass column 80.
-  const Replay r = replay(keys("6\rP\r123456700\r100\r0\r0\r1\r"));
+  const Replay r = replay_from_menu("6\rP\r123456700\r100\r0\r0\r1\r");
   EXPECT_EQ(r.row(9),
             "** AN INCIDENT ELECTRIC FIELD STRENTGH OF 1.234567E+08  uV/m RESULTS IN A");
   EXPECT_EQ(r.row(10), " 44.61731");
@@ -168,7 +165,7 @@ TEST(FieldStrengthToPowerDialogue, ALongFieldStrengthPushesThePowerToTheNextRow)
 }
 
 TEST(FieldStrengthToPowerDialogue, FieldStrengthOfZeroIsRefused) {
-  const Replay r = replay(keys("6\rP\r0\r-1\r1000\r"));
+  const Replay r = replay_from_menu("6\rP\r0\r-1\r1000\r");
   EXPECT_TRUE(whole_page(r.final, {kTitleP, "", kFieldPrompt + "0", kFieldPrompt + "-1",
                                    kFieldPrompt + "1000", waiting(kFrequencyPrompt)}));
   expect_cursor_after(r, 6, kFrequencyPrompt);
@@ -176,7 +173,7 @@ TEST(FieldStrengthToPowerDialogue, FieldStrengthOfZeroIsRefused) {
 }
 
 TEST(FieldStrengthToPowerDialogue, RepeatYShowsTheTitleAgain) {
-  const Replay r = replay(keys("6\rP\r1000\r100\r0\r0\r1\rY\r"));
+  const Replay r = replay_from_menu("6\rP\r1000\r100\r0\r0\r1\rY\r");
   EXPECT_TRUE(whole_page(r.final, {kTitleP, "", waiting(kFieldPrompt)}));
   expect_cursor_after(r, 3, kFieldPrompt);
 }
@@ -193,7 +190,7 @@ TEST(FieldStrengthErrors, HugeVswrReachesTheErrorTrapAtTheMismatchLoss) {
       {"6\rP\r1000\r100\r0\r0\r40000000\r", 3960},
   };
   for (const auto& c : cases) {
-    const Replay r = replay(keys(c.typed));
+    const Replay r = replay_from_menu(c.typed);
     EXPECT_EQ(r.row(7), kVswrPrompt + "40000000");
     EXPECT_TRUE(shows_trap_report(r.final, 9, c.line));
     EXPECT_EQ(r.beeps, 1u);
@@ -205,10 +202,10 @@ TEST(FieldStrengthErrors, HugeVswrReachesTheErrorTrapAtTheMismatchLoss) {
 const std::string kQuestion7 = "*FIND uV/m OR dBuV/m? <U/D/eXit>";
 
 TEST(UvmDbuvmQuestion, AnswersAndTheirTargets) {
-  EXPECT_EQ(replay(keys("7\rd\r")).row(1), "*** CONVERT uV/m TO dbuV/m ***");
-  EXPECT_EQ(replay(keys("7\rU\r")).row(1), "*** CONVERT dBuV/m TO uV/m ***");
-  EXPECT_EQ(replay(keys("7\rX\r")).row(1), "*** MAIN MENU ***");
-  const Replay other = replay(keys("7\rDB\r"));
+  EXPECT_EQ(replay_from_menu("7\rd\r").row(1), "*** CONVERT uV/m TO dbuV/m ***");
+  EXPECT_EQ(replay_from_menu("7\rU\r").row(1), "*** CONVERT dBuV/m TO uV/m ***");
+  EXPECT_EQ(replay_from_menu("7\rX\r").row(1), "*** MAIN MENU ***");
+  const Replay other = replay_from_menu("7\rDB\r");
   EXPECT_TRUE(whole_page(other.final, {kQuestion7}));
   EXPECT_EQ(other.beeps, 1u);
 }
@@ -225,7 +222,7 @@ TEST(UvmToDbuvmDialogue, WorkedValues) {
       {".5", "** .5 uV/m =-6.0206  dBuV/m"},
   };
   for (const auto& c : cases) {
-    const Replay r = replay(keys("7\rD\r" + std::string(c.typed) + "\r"));
+    const Replay r = replay_from_menu("7\rD\r" + std::string(c.typed) + "\r");
     EXPECT_TRUE(whole_page(r.final, {"*** CONVERT uV/m TO dbuV/m ***", "",
                                      "*ENTER FIELD STRENGTH, uV/m  " + std::string(c.typed), "",
                                      c.result, "", kAnotherRun}));
@@ -233,7 +230,7 @@ TEST(UvmToDbuvmDialogue, WorkedValues) {
 }
 
 TEST(UvmToDbuvmDialogue, ZeroAndNegativeFieldStrengthsAreRefused) {
-  const Replay r = replay(keys("7\rD\r0\r-5\r1000\r"));
+  const Replay r = replay_from_menu("7\rD\r0\r-5\r1000\r");
   EXPECT_EQ(r.row(3), "*ENTER FIELD STRENGTH, uV/m  0");
   EXPECT_EQ(r.row(4), "*ENTER FIELD STRENGTH, uV/m  -5");
   EXPECT_EQ(r.row(5), "*ENTER FIELD STRENGTH, uV/m  1000");
@@ -254,7 +251,7 @@ TEST(DbuvmToUvmDialogue, WorkedValuesAndLimits) {
       {"-1000", "** -1000 dBuV/m = 0  uV/m"},     // underflows below about -903.09 dBuV/m
   };
   for (const auto& c : cases) {
-    const Replay r = replay(keys("7\rU\r" + std::string(c.typed) + "\r"));
+    const Replay r = replay_from_menu("7\rU\r" + std::string(c.typed) + "\r");
     EXPECT_TRUE(whole_page(r.final, {"*** CONVERT dBuV/m TO uV/m ***", "",
                                      "*ENTER FIELD STRENGTH, dBuV/m  " + std::string(c.typed), "",
                                      c.result, "", kAnotherRun}));
@@ -263,7 +260,7 @@ TEST(DbuvmToUvmDialogue, WorkedValuesAndLimits) {
 }
 
 TEST(DbuvmToUvmDialogue, RepeatYShowsTheTitleAgain) {
-  const Replay r = replay(keys("7\rU\r60\ry\r"));
+  const Replay r = replay_from_menu("7\rU\r60\ry\r");
   EXPECT_TRUE(
       whole_page(r.final, {"*** CONVERT dBuV/m TO uV/m ***", "", "*ENTER FIELD STRENGTH, dBuV/m"}));
   expect_cursor_after(r, 3, "*ENTER FIELD STRENGTH, dBuV/m  ");

@@ -12,17 +12,12 @@ namespace {
 
 using zephira::console::Cursor;
 using zephira::testing::ended_by_trap;
-using zephira::testing::kToMainMenu;
-using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::shows_trap_report;
-
-std::string keys(std::string_view item_and_answers) {
-  return std::string(kToMainMenu) + std::string(item_and_answers);
-}
 
 // The road of one request: 0 dBm into 50 ohms is sqrt(0.05) V.
 TEST(DbmToMicrovoltsDialogue, WholeScreenOfOneRequest) {
-  const auto r = replay(keys("1\rM\r0\r50\r"));
+  const auto r = replay_from_menu("1\rM\r0\r50\r");
   const std::string expected[] = {
       "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***",
       "",
@@ -40,7 +35,7 @@ TEST(DbmToMicrovoltsDialogue, WholeScreenOfOneRequest) {
 }
 
 TEST(DbmToMicrovoltsDialogue, NGoesToTheMainMenu) {
-  const auto r = replay(keys("1\rM\r0\r50\rN\r"));
+  const auto r = replay_from_menu("1\rM\r0\r50\rN\r");
   EXPECT_EQ(r.row(1), "*** MAIN MENU ***");
   EXPECT_EQ(r.beeps, 0u);
 }
@@ -59,7 +54,7 @@ TEST(DbmToMicrovoltsDialogue, ResultLines) {
       {"\r50\r", "**  0  dBm =  223606.8  MICROVOLTS INTO 50  OHMS"},       // Enter alone: 0 dBm
   };
   for (const auto& c : cases) {
-    const auto r = replay(keys(std::string("1\rM\r") + c.answers));
+    const auto r = replay_from_menu(std::string("1\rM\r") + c.answers);
     EXPECT_EQ(r.row(6), c.result) << c.answers;
     EXPECT_EQ(r.row(8), "*ANOTHER RUN? <Y/N>") << c.answers;
   }
@@ -67,7 +62,7 @@ TEST(DbmToMicrovoltsDialogue, ResultLines) {
 
 // A refused impedance asks for the impedance again on the next row; the power stays.
 TEST(DbmToMicrovoltsDialogue, ImpedanceNotAboveZeroIsAskedAgain) {
-  const auto r = replay(keys("1\rM\r-3\r-50\r\r50\r"));
+  const auto r = replay_from_menu("1\rM\r-3\r-50\r\r50\r");
   EXPECT_EQ(r.row(3), "*ENTER POWER, dBm  -3");
   EXPECT_EQ(r.row(4), "*ENTER IMPEDANCE, OHMS  -50");
   EXPECT_EQ(r.row(5), "*ENTER IMPEDANCE, OHMS");
@@ -78,13 +73,13 @@ TEST(DbmToMicrovoltsDialogue, ImpedanceNotAboveZeroIsAskedAgain) {
 
 TEST(DbmToMicrovoltsDialogue, RepeatQuestion) {
   // An unaccepted answer beeps and asks again below, without clearing.
-  auto r = replay(keys("1\rM\r0\r50\rYES\r"));
+  auto r = replay_from_menu("1\rM\r0\r50\rYES\r");
   EXPECT_EQ(r.row(6), "**  0  dBm =  223606.8  MICROVOLTS INTO 50  OHMS");
   EXPECT_EQ(r.row(8), "*ANOTHER RUN? <Y/N>  YES");
   EXPECT_EQ(r.row(9), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(r.beeps, 1u);
   // y runs the same direction again from its title on a cleared screen.
-  r = replay(keys("1\rM\r0\r50\ry\r"));
+  r = replay_from_menu("1\rM\r0\r50\ry\r");
   EXPECT_EQ(r.row(1), "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***");
   EXPECT_EQ(r.row(2), "");
   EXPECT_EQ(r.row(3), "*ENTER POWER, dBm");
@@ -93,14 +88,14 @@ TEST(DbmToMicrovoltsDialogue, RepeatQuestion) {
 }
 
 TEST(DbmMicrovoltsQuestion, LettersAndUnacceptedAnswers) {
-  auto r = replay(keys("1\rm\r"));
+  auto r = replay_from_menu("1\rm\r");
   EXPECT_EQ(r.row(1), "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***");
-  r = replay(keys("1\rd\r"));
+  r = replay_from_menu("1\rd\r");
   EXPECT_EQ(r.row(1), "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***");
-  r = replay(keys("1\rx\r"));
+  r = replay_from_menu("1\rx\r");
   EXPECT_EQ(r.row(1), "*** MAIN MENU ***");
   for (const char* answer : {"\r", "DM\r", "Q\r", " D\r", "D \r"}) {
-    r = replay(keys(std::string("1\r") + answer));
+    r = replay_from_menu(std::string("1\r") + answer);
     EXPECT_EQ(r.row(1), "*FIND dBm OR MICROVOLTS? <D/M/eXit>") << answer;
     EXPECT_EQ(r.row(2), "") << answer;
     EXPECT_EQ(r.cursor, (Cursor{1, 38, false})) << answer;
@@ -122,7 +117,7 @@ TEST(MicrovoltsToDbmDialogue, ResultLines) {
       {"5E24\r50\r", "**  5E+24  MICROVOLTS =  INF  dBm INTO 50  OHMS"},
   };
   for (const auto& c : cases) {
-    const auto r = replay(keys(std::string("1\rD\r") + c.answers));
+    const auto r = replay_from_menu(std::string("1\rD\r") + c.answers);
     EXPECT_EQ(r.row(1), "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***");
     EXPECT_EQ(r.row(6), c.result) << c.answers;
     EXPECT_EQ(r.row(8), "*ANOTHER RUN? <Y/N>") << c.answers;
@@ -130,7 +125,7 @@ TEST(MicrovoltsToDbmDialogue, ResultLines) {
 }
 
 TEST(MicrovoltsToDbmDialogue, RefusedVoltageAndImpedance) {
-  const auto r = replay(keys("1\rD\r0\r-1\r1\r0\r50\r"));
+  const auto r = replay_from_menu("1\rD\r0\r-1\r1\r0\r50\r");
   EXPECT_EQ(r.row(3), "*ENTER VOLTAGE, MICROVOLTS  0");
   EXPECT_EQ(r.row(4), "*ENTER VOLTAGE, MICROVOLTS  -1");
   EXPECT_EQ(r.row(5), "*ENTER VOLTAGE, MICROVOLTS  1");
@@ -141,7 +136,7 @@ TEST(MicrovoltsToDbmDialogue, RefusedVoltageAndImpedance) {
 }
 
 TEST(MicrovoltsToDbmDialogue, RepeatRunsTheSameDirection) {
-  const auto r = replay(keys("1\rD\r1\r50\rY\r"));
+  const auto r = replay_from_menu("1\rD\r1\r50\rY\r");
   EXPECT_EQ(r.row(1), "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***");
   EXPECT_EQ(r.row(3), "*ENTER VOLTAGE, MICROVOLTS");
   EXPECT_EQ(r.row(4), "");
@@ -149,7 +144,7 @@ TEST(MicrovoltsToDbmDialogue, RepeatRunsTheSameDirection) {
 
 // The power rounds to zero milliwatts, whose logarithm is error 5 on the formula's line.
 TEST(MicrovoltsToDbmDialogue, TinyVoltageEndsInTheErrorTrap) {
-  const auto r = replay(keys("1\rD\r1e-20\r50\r\r"));
+  const auto r = replay_from_menu("1\rD\r1e-20\r50\r\r");
   EXPECT_EQ(r.row(3), "*ENTER VOLTAGE, MICROVOLTS  1e-20");
   EXPECT_EQ(r.row(4), "*ENTER IMPEDANCE, OHMS  50");
   EXPECT_TRUE(shows_trap_report(r.final, 6, 1960));
@@ -170,7 +165,7 @@ TEST(DbmToMilliwattsDialogue, ResultLines) {
       {"386", "**  386  dBm = INF  MILLIWATTS"},  // above about 385.32 dBm
   };
   for (const auto& c : cases) {
-    const auto r = replay(keys(std::string("2\rM\r") + c.power + "\r"));
+    const auto r = replay_from_menu(std::string("2\rM\r") + c.power + "\r");
     EXPECT_EQ(r.row(1), "*** CONVERT dBm TO MILLIWATTS ***");
     EXPECT_EQ(r.row(2), "");
     EXPECT_EQ(r.row(3), std::string("*ENTER POWER, dBm  ") + c.power);
@@ -192,7 +187,7 @@ TEST(MilliwattsToDbmDialogue, ResultLines) {
       {"7", "**  7  MILLIWATTS =  8.450981  dBm"},  // through 2.302585: ln 10 gives 8.45098
   };
   for (const auto& c : cases) {
-    const auto r = replay(keys(std::string("2\rD\r") + c.power + "\r"));
+    const auto r = replay_from_menu(std::string("2\rD\r") + c.power + "\r");
     EXPECT_EQ(r.row(1), "*** CONVERT MILLIWATTS TO dBm ***");
     EXPECT_EQ(r.row(3), std::string("*ENTER POWER, MILLIWATTS  ") + c.power);
     EXPECT_EQ(r.row(5), c.result) << c.power;
@@ -201,7 +196,7 @@ TEST(MilliwattsToDbmDialogue, ResultLines) {
 }
 
 TEST(MilliwattsToDbmDialogue, PowerNotAboveZeroIsAskedAgain) {
-  const auto r = replay(keys("2\rD\r0\r-1\r1\r"));
+  const auto r = replay_from_menu("2\rD\r0\r-1\r1\r");
   EXPECT_EQ(r.row(3), "*ENTER POWER, MILLIWATTS  0");
   EXPECT_EQ(r.row(4), "*ENTER POWER, MILLIWATTS  -1");
   EXPECT_EQ(r.row(5), "*ENTER POWER, MILLIWATTS  1");
@@ -210,17 +205,17 @@ TEST(MilliwattsToDbmDialogue, PowerNotAboveZeroIsAskedAgain) {
 }
 
 TEST(DbmMilliwattsDialogue, QuestionAndRepeat) {
-  auto r = replay(keys("2\rQ\r"));
+  auto r = replay_from_menu("2\rQ\r");
   EXPECT_EQ(r.row(1), "*FIND dBm OR MILLIWATTS? <D/M/eXit>");
   EXPECT_EQ(r.beeps, 1u);
-  r = replay(keys("2\rX\r"));
+  r = replay_from_menu("2\rX\r");
   EXPECT_EQ(r.row(1), "*** MAIN MENU ***");
-  r = replay(keys("2\rm\r0\ry\r"));
+  r = replay_from_menu("2\rm\r0\ry\r");
   EXPECT_EQ(r.row(1), "*** CONVERT dBm TO MILLIWATTS ***");
   EXPECT_EQ(r.row(3), "*ENTER POWER, dBm");
-  r = replay(keys("2\rd\r1\rn\r"));
+  r = replay_from_menu("2\rd\r1\rn\r");
   EXPECT_EQ(r.row(1), "*** MAIN MENU ***");
-  r = replay(keys("2\rd\r1\rY \r"));
+  r = replay_from_menu("2\rd\r1\rY \r");
   EXPECT_EQ(r.row(7), "*ANOTHER RUN? <Y/N>  Y");
   EXPECT_EQ(r.row(8), "*ANOTHER RUN? <Y/N>");
   EXPECT_EQ(r.beeps, 1u);

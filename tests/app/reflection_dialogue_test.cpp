@@ -12,13 +12,8 @@ namespace {
 
 using zephira::console::Cursor;
 using zephira::testing::ended_by_trap;
-using zephira::testing::kToMainMenu;
-using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::shows_trap_report;
-
-std::string keys(std::string_view item_and_answers) {
-  return std::string(kToMainMenu) + std::string(item_and_answers);
-}
 
 // One answer and the screen it leaves at the repeat question: the title on row 1, the
 // prompt on row 3, the result line from row 5 on.
@@ -31,7 +26,7 @@ struct OneAnswer {
 void expect_direction(const char* choice, const char* title, const char* prompt,
                       std::initializer_list<OneAnswer> cases) {
   for (const auto& c : cases) {
-    const auto r = replay(keys(std::string(choice) + c.typed + "\r"));
+    const auto r = replay_from_menu(std::string(choice) + c.typed + "\r");
     const int repeat_row = *c.second_row != '\0' ? 8 : 7;
     EXPECT_EQ(r.row(1), title) << c.typed;
     EXPECT_EQ(r.row(2), "") << c.typed;
@@ -87,7 +82,7 @@ TEST(VswrToMismatchLossDialogue, ResultLines) {
 
 // For 2^24 + 4, S - 1 and 1 + S round alike, rho is 1 and ln(1 - rho * rho) is error 5.
 TEST(VswrToMismatchLossDialogue, VswrWhoseCoefficientIsOneEndsInTheErrorTrap) {
-  const auto r = replay(keys("4\rM\r16777220\r\r"));
+  const auto r = replay_from_menu("4\rM\r16777220\r\r");
   EXPECT_EQ(r.row(3), "*ENTER VSWR  16777220");
   EXPECT_TRUE(shows_trap_report(r.final, 5, 3000));
   EXPECT_TRUE(ended_by_trap(r));
@@ -110,7 +105,7 @@ TEST(MismatchLossToVswrDialogue, ResultLines) {
 }
 
 TEST(MismatchLossToVswrDialogue, LossBelowZeroIsAskedAgain) {
-  const auto r = replay(keys("4\rV\r-1\r-.001\r3\r"));
+  const auto r = replay_from_menu("4\rV\r-1\r-.001\r3\r");
   EXPECT_EQ(r.row(3), "*ENTER MISMATCH LOSS, dB  -1");
   EXPECT_EQ(r.row(4), "*ENTER MISMATCH LOSS, dB  -.001");
   EXPECT_EQ(r.row(5), "*ENTER MISMATCH LOSS, dB  3");
@@ -149,7 +144,7 @@ TEST(ReflectionToVswrDialogue, ResultLines) {
 }
 
 TEST(ReflectionToVswrDialogue, CoefficientOutsideZeroToBelowOneIsAskedAgain) {
-  const auto r = replay(keys("5\rV\r1\r-.1\r1.5\r.5\r"));
+  const auto r = replay_from_menu("5\rV\r1\r-.1\r1.5\r.5\r");
   EXPECT_EQ(r.row(3), "*ENTER VOLTAGE REFLECTION COEFFICIENT  1");
   EXPECT_EQ(r.row(4), "*ENTER VOLTAGE REFLECTION COEFFICIENT  -.1");
   EXPECT_EQ(r.row(5), "*ENTER VOLTAGE REFLECTION COEFFICIENT  1.5");
@@ -161,7 +156,7 @@ TEST(ReflectionToVswrDialogue, CoefficientOutsideZeroToBelowOneIsAskedAgain) {
 // The VSWR prompts of these three items refuse 1 and below, each on its own prompt.
 TEST(ReflectionDialogues, VswrNotAboveOneIsAskedAgain) {
   for (const char* choice : {"3\rR\r", "4\rM\r", "5\rR\r"}) {
-    const auto r = replay(keys(std::string(choice) + "1\r\r-2\r.5\r3\r"));
+    const auto r = replay_from_menu(std::string(choice) + "1\r\r-2\r.5\r3\r");
     EXPECT_EQ(r.row(3), "*ENTER VSWR  1") << choice;
     EXPECT_EQ(r.row(4), "*ENTER VSWR") << choice;
     EXPECT_EQ(r.row(5), "*ENTER VSWR  -2") << choice;
@@ -174,7 +169,7 @@ TEST(ReflectionDialogues, VswrNotAboveOneIsAskedAgain) {
 }
 
 TEST(ReflectionDialogues, ReturnLossNotAboveZeroIsAskedAgain) {
-  const auto r = replay(keys("3\rV\r0\r-20\r20\r"));
+  const auto r = replay_from_menu("3\rV\r0\r-20\r20\r");
   EXPECT_EQ(r.row(3), "*ENTER RETURN LOSS, dB  0");
   EXPECT_EQ(r.row(4), "*ENTER RETURN LOSS, dB  -20");
   EXPECT_EQ(r.row(5), "*ENTER RETURN LOSS, dB  20");
@@ -203,22 +198,22 @@ TEST(ReflectionDialogues, LetteredQuestions) {
   for (const auto& c : cases) {
     const std::string item = std::string(c.item) + "\r";
     // The question with the cursor two blanks after it.
-    auto r = replay(keys(item));
+    auto r = replay_from_menu(item);
     EXPECT_EQ(r.row(1), c.question);
     EXPECT_EQ(r.cursor, (Cursor{1, static_cast<int>(std::string(c.question).size()) + 3, false}));
     // A lower-case letter chooses its direction, whose Y shows the title again.
-    r = replay(keys(item + c.letter + "\r"));
+    r = replay_from_menu(item + c.letter + "\r");
     EXPECT_EQ(r.row(1), c.title) << c.item << c.letter;
     // Enter alone, the letter with a blank, a doubled letter: beep, cleared screen, again.
     for (const std::string& bad : {std::string(), std::string(c.letter) + " ",
                                   std::string(c.letter) + c.letter}) {
-      r = replay(keys(item + bad + "\r"));
+      r = replay_from_menu(item + bad + "\r");
       EXPECT_EQ(r.row(1), c.question) << c.item << " [" << bad << "]";
       EXPECT_EQ(r.row(2), "") << c.item << " [" << bad << "]";
       EXPECT_EQ(r.beeps, 1u) << c.item << " [" << bad << "]";
     }
     // x goes to the main menu.
-    r = replay(keys(item + "x\r"));
+    r = replay_from_menu(item + "x\r");
     EXPECT_EQ(r.row(1), "*** MAIN MENU ***") << c.item;
   }
 }
@@ -238,17 +233,17 @@ TEST(ReflectionDialogues, RepeatQuestions) {
   };
   for (const auto& c : cases) {
     // y: the same direction again from its title, on a cleared screen.
-    auto r = replay(keys(std::string(c.run) + "y\r"));
+    auto r = replay_from_menu(std::string(c.run) + "y\r");
     EXPECT_EQ(r.row(1), c.title) << c.run;
     EXPECT_EQ(r.row(4), "") << c.run;
     EXPECT_EQ(r.row(5), "") << c.run;
     // Another answer: a beep and the question again on the next row.
-    r = replay(keys(std::string(c.run) + "NO\r"));
+    r = replay_from_menu(std::string(c.run) + "NO\r");
     EXPECT_EQ(r.row(c.repeat_row), "*ANOTHER RUN? <Y/N>  NO") << c.run;
     EXPECT_EQ(r.row(c.repeat_row + 1), "*ANOTHER RUN? <Y/N>") << c.run;
     EXPECT_EQ(r.beeps, 1u) << c.run;
     // n: the main menu.
-    r = replay(keys(std::string(c.run) + "n\r"));
+    r = replay_from_menu(std::string(c.run) + "n\r");
     EXPECT_EQ(r.row(1), "*** MAIN MENU ***") << c.run;
   }
 }

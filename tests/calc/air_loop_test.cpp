@@ -46,23 +46,31 @@ constexpr AirLoopCase kCases[] = {
      false},
 };
 
+// Each formula step of the dialogue, fed with the Quantities stored before it.
 TEST(SmallAirLoop, Figures) {
   for (const AirLoopCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << (c.shape == S ? "square " : "circular ") << c.turns
                                     << " turns at " << c.frequency_mhz << " MHz");
     ErrorLatch errors;
-    const float area = air_loop_area(c.shape, c.loop_diameter_in, kPi);
-    EXPECT_EQ(area, c.area_in2);
-    const auto r = small_air_loop_figures(c.shape, c.turns, c.winding_length_in, area,
-                                          c.frequency_mhz, kPi, errors);
-    EXPECT_EQ(r.wavelength_in, c.wavelength_in);
-    EXPECT_EQ(r.effective_height_in, c.effective_height_in);
-    EXPECT_EQ(r.effective_height_m, c.effective_height_m);
-    EXPECT_EQ(r.area_m2, c.area_m2);
-    EXPECT_EQ(r.wave_number_per_m, c.wave_number_per_m);
-    EXPECT_EQ(r.radiation_resistance_ohm, c.radiation_resistance_ohm);
-    EXPECT_EQ(r.inductance_uh, c.inductance_uh);
-    EXPECT_EQ(r.reactance_ohm, c.reactance_ohm);
+    EXPECT_EQ(air_loop_area(c.shape, c.loop_diameter_in, kPi), c.area_in2);
+    EXPECT_EQ(loop_wavelength_in(c.frequency_mhz), c.wavelength_in);
+    EXPECT_EQ(air_loop_effective_height_in(c.area_in2, c.turns, c.wavelength_in, kPi),
+              c.effective_height_in);
+    EXPECT_EQ(loop_effective_height_m(c.effective_height_in), c.effective_height_m);
+    EXPECT_EQ(loop_area_m2(c.area_in2), c.area_m2);
+    EXPECT_EQ(loop_wave_number_per_m(c.wavelength_in, kPi), c.wave_number_per_m);
+    EXPECT_EQ(loop_radiation_resistance_ohm(air_loop_moment_m2(c.turns, c.area_m2),
+                                            c.wave_number_per_m, kPi, errors),
+              c.radiation_resistance_ohm);
+    if (c.shape == C) {
+      EXPECT_EQ(circular_loop_inductance_uh(c.turns, c.winding_length_in, c.area_in2, kPi, errors),
+                c.inductance_uh);
+    } else {
+      const float side_cm = square_loop_side_cm(c.area_in2, errors);
+      const float winding_cm = square_loop_winding_cm(c.winding_length_in);
+      EXPECT_EQ(square_loop_inductance_uh(c.turns, side_cm, winding_cm, errors), c.inductance_uh);
+    }
+    EXPECT_EQ(loop_reactance_ohm(c.inductance_uh, c.frequency_mhz, kPi), c.reactance_ohm);
     EXPECT_FALSE(errors.raised());
 
     const auto lengths = loop_conductor_lengths(c.winding_length_in, c.loop_diameter_in,

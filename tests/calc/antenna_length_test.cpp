@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 namespace zephira::calc {
 namespace {
@@ -219,9 +220,30 @@ TEST_F(AntennaLengthTest, AerialConstantsHaveTheirWidths) {
   // 9.2 and 0.894 are 32-bit constants (the nearest 32-bit numbers, written out exactly).
   EXPECT_EQ(static_cast<double>(kKta1LengthRangeIn.lowest), 9.19999980926513671875);
   EXPECT_EQ(static_cast<double>(kKtb1FactorAbove406Mhz), 0.893999993801116943359375);
-  EXPECT_EQ(kKtb1FactorBand4, 0.894);
-  // 75 x 39.37 x 0.00067711 as formed in 64-bit arithmetic, by hand in Python doubles.
-  EXPECT_EQ(kKta1FrequencyLengthOffsetIn, 75.0 * (39.37 * 0.00067711));
+  // The frequency path's band-4 factor is the 64-bit 0.894, the length path's the 32-bit.
+  static_assert(std::is_same_v<decltype(kKtb1FactorBand4), const double>);
+  static_assert(std::is_same_v<decltype(kKtb1FactorAbove406Mhz), const float>);
+}
+
+TEST_F(AntennaLengthTest, FrequencyPathSolvesTheLengthPath) {
+  // The numerators and offsets of the frequency paths solve the length paths' correction
+  // lines for the frequency: the corrected length at f, fed back, gives f again, up to the
+  // 32-bit roundings of the length path. One frequency inside each straight-line band.
+  const struct {
+    Aerial aerial;
+    float frequency_mhz;
+  } cases[] = {
+      {Aerial::Kta1, 80.0f},  {Aerial::Kta1, 146.0f}, {Aerial::Kta1, 270.0f},
+      {Aerial::Ktb1, 150.0f}, {Aerial::Ktb1, 200.0f}, {Aerial::Ktb1, 280.0f},
+      {Aerial::Ktb1, 380.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frequency_mhz);
+    const float cf = aerial_correction_factor(c.aerial, c.frequency_mhz);
+    const float length_in = aerial_corrected_length_in(cf, c.frequency_mhz);
+    EXPECT_NEAR(aerial_resonant_frequency(c.aerial, length_in), c.frequency_mhz,
+                2e-6f * c.frequency_mhz);
+  }
 }
 
 TEST_F(AntennaLengthTest, AerialLengthBelowEveryBand) {

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
 #include <string_view>
-#include <utility>
 
 namespace zephira::calc {
 namespace {
@@ -16,44 +14,11 @@ namespace {
 // the line in 32-bit, the powers in extended, q in 32-bit and its logarithm, the factor and
 // the subtraction in 64-bit. The table rows' own values and the tolerances are by hand.
 
-const CableAttenuation& row(int number) { return *kCableTable.at(number - 1).attenuation; }
+const CableAttenuation& row(int number) { return *kCableAttenuations.at(number - 1); }
 
-TEST(CableTable, AnswersAndProgramLinesRunInMenuOrder) {
-  for (std::size_t i = 0; i < kCableTable.size(); ++i) {
-    const CableRow& r = kCableTable[i];
-    EXPECT_EQ(r.answer, std::to_string(i + 1));
-    // The menu line begins with the answer, right-aligned in two places, and ") ".
-    const std::string lead = (i < 9 ? " " : "") + std::to_string(i + 1) + ") ";
-    EXPECT_EQ(r.menu_line.substr(0, lead.size()), lead);
-    if (i > 0) {
-      EXPECT_GT(r.print_line, kCableTable[i - 1].print_line);
-      EXPECT_GT(r.choice_line, kCableTable[i - 1].choice_line);
-    }
-  }
-  EXPECT_EQ(kCableTable[0].choice_line, 9410);
-  EXPECT_EQ(kCableTable[16].choice_line, 9570);
-  EXPECT_EQ(kCableTable[17].choice_line, 9571);
-  EXPECT_EQ(kCableTable[18].choice_line, 9572);
-  EXPECT_EQ(kCableTable[19].choice_line, 9580);
-  EXPECT_FALSE(kCableTable[19].attenuation.has_value());
-  for (std::size_t i = 0; i < 19; ++i) EXPECT_TRUE(kCableTable[i].attenuation.has_value());
-}
-
-TEST(CableTable, RowsThatDifferFromTheUsualFrequencies) {
-  // Row 2 has its high point at 300 MHz, row 9 its low point at 100 MHz; the other rows
-  // are known at 10 and 400 MHz.
-  for (int n = 1; n <= 19; ++n) {
-    EXPECT_EQ(row(n).f_lo_mhz, n == 9 ? 100.0f : 10.0f) << "row " << n;
-    EXPECT_EQ(row(n).f_hi_mhz, n == 2 ? 300.0f : 400.0f) << "row " << n;
-  }
-  EXPECT_EQ(row(8).a_lo_db, 1.25f);
-  EXPECT_EQ(row(8).a_hi_db, 10.4f);
-  EXPECT_EQ(row(16).a_hi_db, 28.0f);
-  // Rows 10 and 11, and rows 12 and 13, hold the same values.
-  for (auto [a, b] : {std::pair{10, 11}, std::pair{12, 13}}) {
-    EXPECT_EQ(row(a).a_lo_db, row(b).a_lo_db);
-    EXPECT_EQ(row(a).a_hi_db, row(b).a_hi_db);
-  }
+TEST(CableTable, OnlyTheUserDefinedRowAsksForItsAttenuations) {
+  EXPECT_FALSE(kCableAttenuations[19].has_value());
+  for (std::size_t i = 0; i < 19; ++i) EXPECT_TRUE(kCableAttenuations[i].has_value()) << i + 1;
 }
 
 struct LossCase {

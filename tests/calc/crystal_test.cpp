@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -65,9 +66,16 @@ TEST(CrystalForCode, InfiniteFirstIfCarriesThrough) {
   EXPECT_EQ(low.pll_reference_khz, -inf);
 }
 
-TEST(FormulaCodes, MultiplierIsExactlyDivisorOver256) {
+TEST(FormulaCodes, CrystalIsTheFirstLocalOscillatorTimesKOver256) {
+  // The multiplier is exactly k/256, so the crystal frequency is t * k / 256 formed in
+  // 32-bit (the division by 256 is exact) for every channel frequency and 1st IF.
   for (const FormulaCode& entry : zephira::calc::kFormulaCodes) {
-    EXPECT_EQ(entry.multiplier * 256.0f, entry.reference_divisor) << entry.letter;
+    for (const float channel_mhz : {150.0f, 118.0f, 407.0f, 256.1f, 0.1f, 3e30f}) {
+      const float t = entry.first_if_added ? channel_mhz + 73.35f : channel_mhz - 73.35f;
+      EXPECT_EQ(crystal_for_code(entry, channel_mhz, 73.35f).crystal_mhz,
+                (t * entry.reference_divisor) / 256.0f)
+          << entry.letter << " " << channel_mhz;
+    }
   }
 }
 
@@ -80,29 +88,28 @@ TEST(FormulaCodes, LookupTakesOneUpperCaseLetter) {
   }
 }
 
-// Each band's formula code leads to its band path (path A at 12800, the others 1000, 2000,
-// 3000 and 5000 lines further on), as the band menu's rows say.
-TEST(ReceiverBands, EachBandLeadsToItsCodesPath) {
-  struct Expected {
-    std::string_view answer;
-    float low_mhz, high_mhz;
-    int path_line;
-  };
-  constexpr Expected kExpected[] = {
-      {"1", 118, 137, 12800}, {"2", 118, 174, 12800}, {"3", 136, 174, 12800},
-      {"4", 174, 250, 17800}, {"5", 240, 310, 14800}, {"6", 360, 407, 15800},
-      {"7", 400, 470, 13800}, {"8", 470, 520, 13800},
-  };
-  ASSERT_EQ(std::size(kExpected), zephira::calc::kReceiverBands.size());
-  for (std::size_t i = 0; i < std::size(kExpected); ++i) {
-    const auto& band = zephira::calc::kReceiverBands[i];
-    EXPECT_EQ(band.answer, kExpected[i].answer);
-    EXPECT_EQ(band.low_edge_mhz, kExpected[i].low_mhz);
-    EXPECT_EQ(band.high_edge_mhz, kExpected[i].high_mhz);
-    EXPECT_EQ(code(std::string_view(&band.formula_code, 1)).band_path_line,
-              kExpected[i].path_line);
+// The band menu as the screen shows it names each band's edges and formula code; the band
+// table holds the same, band by band.
+TEST(ReceiverBands, EdgesAndCodesAreTheBandMenus) {
+  constexpr std::string_view kBandMenu =
+      " 1) 118-137 MHz (A)             6) 360-407 MHz (D)"
+      " 2) 118-174 MHz (A)             7) 400-470 MHz (B)"
+      " 3) 136-174 MHz (A)             8) 470-520 MHz (B)"
+      " 4) 174-250 MHz (E)             9) GO TO FORMULA CODE MENU"
+      " 5) 240-310 MHz (C)";
+  const auto& bands = zephira::calc::kReceiverBands;
+  ASSERT_EQ(bands.size(), 8u);
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    const auto& band = bands[i];
+    const std::string shown = std::to_string(i + 1) + ") " +
+                              std::to_string(static_cast<int>(band.low_edge_mhz)) + "-" +
+                              std::to_string(static_cast<int>(band.high_edge_mhz)) + " MHz (" +
+                              band.formula_code + ")";
+    EXPECT_NE(kBandMenu.find(shown), std::string_view::npos) << shown;
+    EXPECT_EQ(band.low_edge_mhz, static_cast<int>(band.low_edge_mhz)) << shown;
+    EXPECT_EQ(band.high_edge_mhz, static_cast<int>(band.high_edge_mhz)) << shown;
+    EXPECT_NE(find_formula_code(std::string_view(&band.formula_code, 1)), nullptr) << shown;
   }
-  EXPECT_EQ(code("F").band_path_line, 0);
 }
 
 TEST(Ranges, LimitsBelongToTheRange) {

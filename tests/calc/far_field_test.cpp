@@ -3,6 +3,7 @@
 // the program's code, one rounding per step in 32-bit, 64-bit or extended precision;
 // tests/expected/far_field.txt lists them and `make test-expected` checks both.
 #include "calc/far_field.h"
+#include "calc/field_strength.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,10 @@
 namespace {
 
 using zephira::calc::distance_in_wavelengths;
-using zephira::calc::far_field_field_strength;
+using zephira::calc::far_field_received_level;
 using zephira::calc::far_field_path_loss;
 using zephira::calc::far_field_site_attenuation;
+using zephira::calc::field_strength_at_level;
 using zephira::console::ErrorLatch;
 using zephira::console::kErrorIllegalFunctionCall;
 
@@ -93,21 +95,22 @@ TEST(FarFieldFieldStrength, WorkedValues) {
       // VSWR 2: ML = 10 log10(9/8) through the 32-bit 1/3, .5115252; E 5163.976.
       {"VSWR 2", from_bits(0x3f02f351), 0xc22bd02e, 0x45a15fce},
   };
+  // The dialogue's two formula steps: PR, then E from the stored PR.
   for (const auto& c : cases) {
     ErrorLatch errors;
-    const auto r =
-        far_field_field_strength(30.0f, 0.0f, 0.0f, c.mismatch_loss_db, path_loss, 100.0f, errors);
-    EXPECT_EQ(bits(r.received_level_dbm), c.level_bits) << c.name;
-    EXPECT_EQ(bits(r.field_strength_uvm), c.field_bits) << c.name;
+    EXPECT_EQ(bits(far_field_received_level(30.0f, 0.0f, 0.0f, c.mismatch_loss_db, path_loss)),
+              c.level_bits)
+        << c.name;
+    EXPECT_EQ(bits(field_strength_at_level(from_bits(c.level_bits), 100.0f, errors)),
+              c.field_bits)
+        << c.name;
     EXPECT_FALSE(errors.raised());
   }
 }
 
 TEST(FarFieldFieldStrength, OrderOfTheLevelTerms) {
   // (((Gt + Pt) - Lc) - ML) - PL in 32-bit: 1E8 + 1 - 1E8 is 0 in this order.
-  ErrorLatch errors;
-  const auto r = far_field_field_strength(1.0f, 1e8f, 1e8f, 0.0f, 0.0f, 100.0f, errors);
-  EXPECT_EQ(r.received_level_dbm, 0.0f);
+  EXPECT_EQ(far_field_received_level(1.0f, 1e8f, 1e8f, 0.0f, 0.0f), 0.0f);
 }
 
 TEST(FarFieldSiteAttenuation, WorkedValues) {

@@ -43,25 +43,30 @@ constexpr FerriteCase kCases[] = {
      false},
 };
 
+// Each formula step of the dialogue, fed with the Quantities stored before it.
 TEST(FerriteLoop, Figures) {
   for (const FerriteCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.turns << " turns, " << c.winding_diameter_in
                                     << " inch at " << c.frequency_mhz << " MHz");
     ErrorLatch errors;
-    const auto r = ferrite_loop_figures(c.turns, c.winding_diameter_in, c.winding_length_in,
-                                        c.rod_length_in, c.permeability, c.frequency_mhz, kPi,
-                                        errors);
-    EXPECT_EQ(r.wavelength_in, c.wavelength_in);
-    EXPECT_EQ(r.area_in2, c.area_in2);
-    EXPECT_EQ(r.averaging_factor, c.averaging_factor);
-    EXPECT_EQ(r.area_m2, c.area_m2);
-    EXPECT_EQ(r.wave_number_per_m, c.wave_number_per_m);
-    EXPECT_EQ(r.effective_height_in, c.effective_height_in);
-    EXPECT_EQ(r.effective_height_m, c.effective_height_m);
-    EXPECT_EQ(r.radiation_resistance_ohm, c.radiation_resistance_ohm);
-    EXPECT_EQ(r.inductance_uh, c.inductance_uh);
-    EXPECT_EQ(r.reactance_ohm, c.reactance_ohm);
-    EXPECT_EQ(ferrite_area_caution(r.area_in2, r.wavelength_in), c.caution);
+    EXPECT_EQ(loop_wavelength_in(c.frequency_mhz), c.wavelength_in);
+    EXPECT_EQ(ferrite_loop_area_in2(c.winding_diameter_in, kPi), c.area_in2);
+    EXPECT_EQ(ferrite_averaging_factor(c.winding_length_in, c.rod_length_in), c.averaging_factor);
+    EXPECT_EQ(loop_area_m2(c.area_in2), c.area_m2);
+    EXPECT_EQ(loop_wave_number_per_m(c.wavelength_in, kPi), c.wave_number_per_m);
+    EXPECT_EQ(ferrite_loop_effective_height_in(c.permeability, c.turns, c.area_in2,
+                                               c.averaging_factor, c.wavelength_in, kPi),
+              c.effective_height_in);
+    EXPECT_EQ(loop_effective_height_m(c.effective_height_in), c.effective_height_m);
+    EXPECT_EQ(loop_radiation_resistance_ohm(
+                  ferrite_loop_moment_m2(c.turns, c.area_m2, c.permeability, c.averaging_factor),
+                  c.wave_number_per_m, kPi, errors),
+              c.radiation_resistance_ohm);
+    EXPECT_EQ(ferrite_loop_inductance_uh(c.permeability, c.turns, c.winding_diameter_in,
+                                         c.winding_length_in),
+              c.inductance_uh);
+    EXPECT_EQ(loop_reactance_ohm(c.inductance_uh, c.frequency_mhz, kPi), c.reactance_ohm);
+    EXPECT_EQ(ferrite_area_caution(c.area_in2, c.wavelength_in), c.caution);
     EXPECT_FALSE(errors.raised());
   }
 }

@@ -15,7 +15,8 @@ namespace {
 
 using zephira::calc::dbuvm_to_uvm;
 using zephira::calc::field_strength_to_power;
-using zephira::calc::power_to_field_strength;
+using zephira::calc::field_strength_at_level;
+using zephira::calc::isotropic_received_level;
 using zephira::calc::uvm_to_dbuvm;
 using zephira::console::ErrorLatch;
 
@@ -41,27 +42,30 @@ TEST(PowerToFieldStrength, WorkedValues) {
       // 50 dBm: E = 2.294295E+08.
       {"high level", 50.0f, 100.0f, 0.0f, 0.0f, 0.0f, 0x42480000, 0x4d5acd0e},
   };
+  // The dialogue's two formula steps: T, then E from the stored T.
   for (const auto& c : cases) {
     ErrorLatch errors;
-    const auto r = power_to_field_strength(c.power_dbm, c.frequency_mhz, c.gain_dbi,
-                                           c.cable_loss_db, c.mismatch_loss_db, errors);
-    EXPECT_EQ(bits(r.isotropic_level_dbm), c.level_bits) << c.name;
-    EXPECT_EQ(bits(r.field_strength_uvm), c.field_bits) << c.name;
+    EXPECT_EQ(bits(isotropic_received_level(c.power_dbm, c.gain_dbi, c.cable_loss_db,
+                                            c.mismatch_loss_db)),
+              c.level_bits)
+        << c.name;
+    EXPECT_EQ(bits(field_strength_at_level(from_bits(c.level_bits), c.frequency_mhz, errors)),
+              c.field_bits)
+        << c.name;
     EXPECT_FALSE(errors.raised()) << c.name;
   }
 }
 
 TEST(PowerToFieldStrength, OrderOfTheLevelTerms) {
   // ML + ((P - Gr) + Lc) in 32-bit: (1 - 1E8) + 1E8 is 0 in this order.
-  ErrorLatch errors;
-  const auto r = power_to_field_strength(1.0f, 100.0f, 1e8f, 1e8f, 0.0f, errors);
-  EXPECT_EQ(r.isotropic_level_dbm, 0.0f);
+  EXPECT_EQ(isotropic_received_level(1.0f, 1e8f, 1e8f, 0.0f), 0.0f);
 }
 
 TEST(PowerToFieldStrength, VeryHighLevelOverflowsWithoutError) {
   ErrorLatch errors;
-  const auto r = power_to_field_strength(1000.0f, 100.0f, 0.0f, 0.0f, 0.0f, errors);
-  EXPECT_EQ(r.field_strength_uvm, std::numeric_limits<float>::infinity());
+  const float level = isotropic_received_level(1000.0f, 0.0f, 0.0f, 0.0f);
+  EXPECT_EQ(field_strength_at_level(level, 100.0f, errors),
+            std::numeric_limits<float>::infinity());
   EXPECT_FALSE(errors.raised());
 }
 

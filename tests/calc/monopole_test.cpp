@@ -8,8 +8,7 @@
 
 namespace {
 
-using zephira::calc::monopole_height_caution;
-using zephira::calc::short_monopole_figures;
+using namespace zephira::calc;
 using zephira::console::ErrorLatch;
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -35,29 +34,31 @@ constexpr MonopoleCase kCases[] = {
     {900.0f, 10.0f, 1181.09998f, 30.0f, -174.311661f, -4.42752504f, 229.229996f, true},
 };
 
+// Each formula step of the dialogue, fed with the Quantities stored before it.
 TEST(ShortMonopole, FiguresAtTenMegahertz) {
   for (const MonopoleCase& c : kCases) {
     SCOPED_TRACE(c.height_in);
     ErrorLatch errors;
-    const auto r = short_monopole_figures(c.height_in, c.frequency_mhz, kPi, errors);
-    EXPECT_EQ(r.wavelength_in, c.wavelength_in);
-    EXPECT_EQ(r.wavelength_m, c.wavelength_m);
-    EXPECT_EQ(r.effective_height_in, c.effective_height_in);
-    EXPECT_EQ(r.effective_height_m, c.effective_height_m);
-    EXPECT_EQ(r.radiation_resistance_ohm, c.radiation_resistance_ohm);
-    EXPECT_EQ(monopole_height_caution(c.height_in, r.wavelength_in), c.caution);
+    EXPECT_EQ(wavelength_in(c.frequency_mhz, kInchesPerMetre), c.wavelength_in);
+    EXPECT_EQ(wavelength_m(c.frequency_mhz), c.wavelength_m);
+    EXPECT_EQ(monopole_effective_height_in(c.height_in, c.wavelength_in, kPi, errors),
+              c.effective_height_in);
+    EXPECT_EQ(monopole_effective_height_m(c.effective_height_in), c.effective_height_m);
+    EXPECT_EQ(monopole_radiation_resistance_ohm(c.height_in, c.wavelength_m, kPi),
+              c.radiation_resistance_ohm);
+    EXPECT_EQ(monopole_height_caution(c.height_in, c.wavelength_in), c.caution);
     EXPECT_FALSE(errors.raised());
   }
 }
 
 TEST(ShortMonopole, UsesThirtyNineThirtySevenInchesPerMetre) {
   // 39.37 * 30 = 1181.1 (the loops' 39.36 would give 1180.8).
-  EXPECT_EQ(zephira::calc::wavelength_in(10.0f, zephira::calc::kInchesPerMetre), 1181.1f);
+  EXPECT_EQ(wavelength_in(10.0f, kInchesPerMetre), 1181.1f);
 }
 
 TEST(ShortMonopole, QuarterWavelengthIsNoCaution) {
   // The 32-bit quarter of the stored 1181.1 is the 32-bit 295.275: strict comparison.
-  EXPECT_EQ(1181.1f / 4.0f, 295.275f);
+  static_assert(1181.1f / 4.0f == 295.275f);
   EXPECT_FALSE(monopole_height_caution(295.275f, 1181.1f));
   EXPECT_TRUE(monopole_height_caution(295.27502f, 1181.1f));
 }

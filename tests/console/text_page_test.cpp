@@ -96,10 +96,18 @@ TEST(FitRule, ResultItemsThatPassColumn80StartANewRow) {
 
 TEST(KeyBuffer, HoldsFifteenKeysAndDropsTheRest) {
   KeyBuffer buffer;
-  for (int i = 0; i < 20; ++i) buffer.push(Key::character(static_cast<char>('a' + i)));
-  EXPECT_EQ(buffer.size(), 15u);
-  EXPECT_EQ(buffer.try_pop(), Key::character('a'));
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(buffer.push(Key::character(static_cast<char>('a' + i))), i < 15) << i;
+  }
+  // The kept keys come out in order; a key taken makes room for one more, and one only.
+  EXPECT_EQ(buffer.wait_pop(), Key::character('a'));
   EXPECT_TRUE(buffer.push(Key::enter()));
+  EXPECT_FALSE(buffer.push(Key::tab()));
+  for (int i = 1; i < 15; ++i) {
+    EXPECT_EQ(buffer.wait_pop(), Key::character(static_cast<char>('a' + i))) << i;
+  }
+  EXPECT_EQ(buffer.wait_pop(), Key::enter());
+  EXPECT_TRUE(buffer.push(Key::tab()));
   buffer.request_stop();
   EXPECT_FALSE(buffer.wait_pop().has_value());
   EXPECT_FALSE(buffer.push(Key::enter()));

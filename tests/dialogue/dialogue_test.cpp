@@ -31,6 +31,78 @@ TEST(Dialogue, LetteredQuestionAcceptsExactLettersInEitherCase) {
   }
 }
 
+// Which direction a sub-menu ran, and how often.
+struct Taken {
+  std::string directions;
+};
+
+TEST(Dialogue, SubMenuRunsTheChosenDirectionOrReturnsOnX) {
+  struct Case {
+    const char* keys;
+    const char* taken;
+    unsigned beeps;
+    const char* last_answer;
+  };
+  const Case cases[] = {
+      {"d\r", "D", 0, "d"},      {"M\r", "M", 0, "M"},         {"x\r", "", 0, "x"},
+      {"X\r", "", 0, "X"},       {"q\rm\r", "M", 1, "m"},       {"\rDM\rd\r", "D", 2, "d"},
+      {" d\rx\r", "", 1, "x"},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.keys);
+    Taken taken;
+    f.d.sub_menu({1650, 1650, "*FIND dBm OR MICROVOLTS? <D/M/eXit>  ", 1690},
+                 {{'D', [](dialogue::Dialogue&, Taken& t) { t.directions += 'D'; }},
+                  {'M', [](dialogue::Dialogue&, Taken& t) { t.directions += 'M'; }}},
+                 taken);
+    EXPECT_EQ(taken.directions, c.taken) << c.keys;
+    EXPECT_EQ(f.con.beeps(), c.beeps) << c.keys;
+    // Each question stands alone on a cleared screen, the last one answered.
+    EXPECT_EQ(f.row(1), std::string("*FIND dBm OR MICROVOLTS? <D/M/eXit>  ") + c.last_answer)
+        << c.keys;
+    EXPECT_EQ(f.row(2), "") << c.keys;
+  }
+}
+
+TEST(Dialogue, TitleAndContinueShowTheTitleAgainAfterAnUnacceptedAnswer) {
+  const dialogue::Title title{4630, 4640, 4650, "*** A TITLE ***"};
+  struct Case {
+    const char* keys;
+    bool goes_on;
+    unsigned beeps;
+    const char* last_answer;
+  };
+  const Case cases[] = {
+      {"Y\r", true, 0, "Y"},     {"y\r", true, 0, "y"},     {"N\r", false, 0, "N"},
+      {"n\r", false, 0, "n"},    {"yes\rY\r", true, 1, "Y"}, {"\r Y\rN\r", false, 2, "N"},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.keys);
+    EXPECT_EQ(f.d.title_and_continue(title, 4660, 4690), c.goes_on) << c.keys;
+    EXPECT_EQ(f.con.beeps(), c.beeps) << c.keys;
+    EXPECT_EQ(f.row(1), "*** A TITLE ***") << c.keys;
+    EXPECT_EQ(f.row(2), "") << c.keys;
+    EXPECT_EQ(f.row(3), std::string("*CONTINUE? <Y/N>  ") + c.last_answer) << c.keys;
+    EXPECT_EQ(f.row(4), "") << c.keys;
+  }
+}
+
+TEST(Dialogue, AnswerValueIsTheNumberAtTheStartOfTheAnswerText) {
+  Fixture f("70.5 MHz\r&H10000000000000000\r");
+  f.d.text_prompt(12910, "*ENTER 1st IF  ");
+  EXPECT_EQ(f.d.answer_value(), 70.5L);
+  f.d.text_prompt(12910, "*ENTER 1st IF  ");
+  f.d.line(12915);
+  EXPECT_EQ(f.d.answer_value(), 0.0L);  // over 64 bits: error 6, held to the statement's end
+  try {
+    f.d.line(12920);
+    FAIL() << "the next statement should hand over to the error trap";
+  } catch (const console::RuntimeErrorRaised& e) {
+    EXPECT_EQ(e.code, 6);
+    EXPECT_EQ(e.line, 12915);
+  }
+}
+
 TEST(Dialogue, CheckedPromptBeepsAndAsksAgainBelowTheRejectedAnswer) {
   Fixture f("-50\r\r50\r");
   float z = 0;
