@@ -197,12 +197,11 @@ float number_answer_value(std::string_view typed) {
   float value = 0.0f;
   const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // The answer form keeps the magnitude within the 32-bit range, so this is the largest
-    // 32-bit number or the smallest, whichever is nearest.
-    const bool negative = body[0] == '-';
-    const bool large = body.find("E-") == std::string_view::npos && body.find("e-") == std::string_view::npos;
-    value = large ? std::numeric_limits<float>::max() : std::numeric_limits<float>::denorm_min();
-    if (negative) value = -value;
+    // The form refuses every magnitude below the smallest 32-bit number, so an accepted
+    // answer can pass the 32-bit range only at the top: the nearest 32-bit number is then
+    // the largest finite one, whatever the exponent's spelling.
+    value = std::numeric_limits<float>::max();
+    if (body[0] == '-') value = -value;
   }
   return value;
 }
