@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "console/text_value.h"
+
 namespace zephira::console {
 
 namespace {
@@ -21,21 +23,12 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_exponent_letter(char c) { return c == 'E' || c == 'e'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The digits of a whole number in base 16 or 8, if they fit in 64 bits.
+// The value of `digits` in base 16 or 8, if each is a digit of that base and the number
+// fits in 64 bits.
 std::optional<std::uint64_t> based_digits(std::string_view digits, int base) {
-  std::uint64_t value = 0;
-  for (const char c : digits) {
-    int d = 99;
-    if (is_digit(c)) d = c - '0';
-    if (base == 16 && upper(c) >= 'A' && upper(c) <= 'F') d = upper(c) - 'A' + 10;
-    if (d >= base) return std::nullopt;
-    const auto b = static_cast<std::uint64_t>(base);
-    if (value > (std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(d)) / b) {
-      return std::nullopt;
-    }
-    value = value * b + static_cast<std::uint64_t>(d);
-  }
-  return value;
+  const auto number = leading_whole_number(digits, base);
+  if (number.digits != digits.size()) return std::nullopt;
+  return number.value;
 }
 
 // "&H..." or "&O..." and its beginnings.
