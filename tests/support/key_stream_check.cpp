@@ -26,9 +26,13 @@ constexpr int kBannerLine = 270;         // the banner's continue prompt, on row
 constexpr int kIntroductionLine = 1060;  // X or x ends the program
 constexpr int kMainMenuLine = 1380;      // X or x ends the program
 constexpr int kTrapLine = 11535;         // Enter ends the program
+constexpr int kSearchDiameterLine = 10440;  // an accepted diameter starts a resonance search
 constexpr std::string_view kTrapCodeText = "** THE ERROR CODE IS";
 constexpr std::size_t kMostCallsOutstanding = 2;
 constexpr std::size_t kLongestAnswer = 255;
+// The trials of resonance searches that one input may run before the check ends it, as
+// if its keys had run out: two of the slowest searches, well within the fuzzer's timeout.
+constexpr std::uint64_t kSearchTrialBudget = 2 * kMostSearchTrials;
 
 constexpr unsigned char kEnter = '\r';
 constexpr unsigned char kBackspace = '\b';
@@ -133,7 +137,7 @@ class Checker {
   // The next key for the answer being read: its own keys, Backspace over all of them, its
   // keys again, then Enter.
   std::optional<unsigned char> next_byte() {
-    if (!failure_.empty()) return end_of_input();
+    if (!failure_.empty() || search_trials_ > kSearchTrialBudget) return end_of_input();
     if (plan_.empty() && !plan_answer()) return end_of_input();
     const unsigned char byte = plan_.front();
     plan_.pop_front();
@@ -259,9 +263,12 @@ class Checker {
     if (view_ && view_->dialogue.calls_outstanding() > kMostCallsOutstanding) {
       fail(std::to_string(view_->dialogue.calls_outstanding()) + " subroutine calls outstanding");
     }
-    if (view_ && view_->state.antenna.search_trials > kMostSearchTrials) {
-      fail("a resonance search took " + std::to_string(view_->state.antenna.search_trials) +
-           " trials");
+    if (view_ && answer_line_ == kSearchDiameterLine && line != kSearchDiameterLine) {
+      const std::uint64_t trials = view_->state.antenna.search_trials;
+      if (trials > kMostSearchTrials) {
+        fail("a resonance search took " + std::to_string(trials) + " trials");
+      }
+      search_trials_ += trials;
     }
     if (line == kTrapLine) check_trap_code(page);
   }
@@ -323,6 +330,7 @@ class Checker {
   console::Key key_{};
   std::string answer_;      // the last answer ended with Enter
   int answer_line_ = 0;     // the program line of its prompt
+  std::uint64_t search_trials_ = 0;  // the trials of every resonance search so far
   std::array<Cell, console::kColumns> last_row_ = last_row(TextPage{});
   const console::Console* console_ = nullptr;
   std::optional<app::ProgramView> view_;

@@ -21,9 +21,10 @@
 //   - the error trap reports only the codes the program can raise (5 and 6);
 //   - no more than two subroutine calls are outstanding;
 //   - no resonance search takes more than kMostSearchTrials trials.
+// An input ends early, as if its keys had run out, once its resonance searches have taken
+// twice that many trials in all, so that no input outlasts the fuzzer's timeout.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,10 +35,11 @@ namespace zephira::testing {
 // turn, and 75 / f first gives the same 32-bit number at two successive whole frequencies,
 // 9082897 and 9082898 MHz: every quantity of a trial follows from 75 / f (300 / f is four
 // times it), so the trial at 9082898 MHz repeats the one before it and ends the search.
-// A search that overshoots first goes back one step and refines it. From 2^21 MHz on, a
-// step of 0.1 MHz no longer changes the frequency, so the search ends two trials after the
-// overshoot; below 2^21 MHz it has taken too few trials to come near the bound. The
-// longest search overshoots at 9082897 MHz: 9082897 trials, then two at 9082896 MHz.
+// A search that overshoots first goes back one step and refines it. Above 2^21 MHz a step
+// of 0.1 MHz no longer changes the frequency, so such a search ends two trials after its
+// overshoot; one that overshoots below 2^21 MHz takes about a dozen trials per finer step
+// and ends far below the bound. The longest search overshoots at 9082897 MHz: 9082897
+// trials, then two at 9082896 MHz (the seed search-longest).
 inline constexpr std::uint64_t kMostSearchTrials = 9082899;
 
 // The first broken check, described, or an empty text when all held.
