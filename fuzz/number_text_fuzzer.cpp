@@ -1,7 +1,8 @@
 // number_text_f32 against an exact oracle, for any 32-bit pattern: the text read back with
 // std::from_chars is the value rounded to 7 significant digits (ties to even on the exact
-// binary value, as the C library's printf rounds it); a blank stands before a value that is not negative and
-// a minus sign before a negative one; at most 7 digits are written, the exponent's aside.
+// binary value, as the C library's printf rounds it); a blank stands before a value that
+// is not negative and a minus sign before a negative one; at most 7 digits are written,
+// the exponent's aside.
 #include <charconv>
 #include <cmath>
 #include <cstddef>

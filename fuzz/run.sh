@@ -43,7 +43,8 @@ run() {
   [ -n "$dict" ] && options+=(-dict="$dict")
   local status=0
   "$build/fuzz/${name}_fuzzer" "${options[@]}" "$corpus" >"$log" 2>&1 || status=$?
-  if [ "$status" != 0 ] || grep -qE 'runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer' "$log"; then
+  local reports='runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer'
+  if [ "$status" != 0 ] || grep -qE "$reports" "$log"; then
     tail -n 60 "$log"
     echo "fuzz: $name failed, input kept in $failures"
     exit 1
@@ -51,7 +52,9 @@ run() {
   grep -E '^Slowest unit:' "$log" | tail -n 1 | sed "s/^/fuzz: $name: /" || true
   local last
   last="$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n 1)"
-  summary+=("$name $(sed -E 's/.*(cov: [0-9]+).*corp: ([0-9]+).*/\1 edges, corpus \2 inputs/' <<<"$last")")
+  local reached
+  reached="$(sed -E 's/.*(cov: [0-9]+).*corp: ([0-9]+).*/\1 edges, corpus \2 inputs/' <<<"$last")"
+  summary+=("$name $reached")
 }
 
 run key_stream 80 "$here/corpus" "$here/key_stream.dict" 1024

@@ -174,7 +174,9 @@ TEST_F(AntennaLengthTest, WidenedQuotientIsThe32BitDivision) {
   // to even, and the largest subnormal quotients, which round up to 2^-126.
   for (const std::uint32_t j : {0u, 1u, 2u, 3u, 1000u, 0x3FFFFFu, 0x7FFFFEu, 0x7FFFFFu}) {
     const float q = static_cast<float>(2 * j + 1) * 0x1p-50f;
-    for (const float d : {0x1p100f, std::nextafter(0x1p100f, 0.0f), std::nextafter(0x1p100f, 1e38f)}) {
+    const float near_2_100[] = {0x1p100f, std::nextafter(0x1p100f, 0.0f),
+                                std::nextafter(0x1p100f, 1e38f)};
+    for (const float d : near_2_100) {
       EXPECT_TRUE(same(q, d)) << j;
       EXPECT_TRUE(same(-q, d)) << j;
     }
