@@ -1,13 +1,16 @@
 # A thin wrapper over CMake. `make run` builds the program alone (no tests, no benchmarks)
-# in a release and starts it; `make test` builds and runs every test: the release build, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the key stream.
+# in a release and starts it; `make test` builds and runs every test: the expected figures
+# against a fresh evaluation, the release build, the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded run of the fuzzers (about a minute). `make
+# fuzz-long` runs the fuzzers for hours, keeping what they find in fuzz/corpus-work/.
 JOBS ?= $(shell nproc)
 CMAKE ?= cmake
-FUZZ_SECONDS ?= 45
+FUZZ_SECONDS ?= 60
+FUZZ_LONG_SECONDS ?= 14400
 # Debian's interpreter, which has python3-numpy for the expected-figure generator.
 PYTHON ?= /usr/bin/python3
 
-.PHONY: all release asan fuzz run test test-release test-asan test-fuzz test-expected expected bench clean
+.PHONY: all release asan fuzz fuzz-long run test test-release test-asan test-fuzz test-expected expected bench clean
 
 all: release
 
@@ -37,6 +40,9 @@ test-asan: asan
 
 test-fuzz: fuzz
 	./fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+
+fuzz-long: fuzz
+	./fuzz/run.sh --long build/fuzz $(FUZZ_LONG_SECONDS)
 
 # The expected figures of the tests, evaluated again independently of the program.
 test-expected:

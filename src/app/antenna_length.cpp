@@ -81,6 +81,7 @@ void monopole_dipole_frequency(Dialogue& d, ProgramState& s) {
     a.shortening_fraction = found.last.shortening_fraction;
     a.correction_factor = found.last.correction_factor;
     a.corrected_length_in = found.last.length_in;
+    a.search_trials = found.trials;
     if (found.previous_length_in) s.previous_length = *found.previous_length_in;
 
     d.blank_line(10550);

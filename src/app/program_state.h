@@ -7,6 +7,7 @@
 // top; the others are grouped by the computation that owns them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zephira::app {
@@ -111,6 +112,8 @@ struct ProgramState {
     float corrected_length_in = 0;  // the search's trial length, or the aerial's length
     float search_step_mhz = 0;
     float aerial_length_in = 0;     // the telescoping aerial's length
+    // Not a Quantity of the program: the trials of the last resonance search, for watchers.
+    std::uint64_t search_trials = 0;
   } antenna;
 
 

@@ -150,10 +150,12 @@ void error_trap(Dialogue& d, const console::RuntimeErrorRaised& error) {
 
 }  // namespace
 
-console::EndReason run_program(console::Console& console) {
+console::EndReason run_program(console::Console& console,
+                               const std::function<void(const ProgramView&)>& on_start) {
   console::set_extended_precision();
   ProgramState state;
   Dialogue d(console, state.answer);
+  if (on_start) on_start(ProgramView{d, state});
   try {
     try {
       d.set_colour(10, kWhite, kBlue);

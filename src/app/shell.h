@@ -3,10 +3,24 @@
 // ended; it runs on the program thread.
 #pragma once
 
+#include <functional>
+
+#include "app/program_state.h"
 #include "console/console.h"
+#include "dialogue/dialogue.h"
 
 namespace zephira::app {
 
-console::EndReason run_program(console::Console& console);
+// What a watcher may see of the running program (the key-stream fuzzer's checks): the
+// dialogue, with its subroutine calls, and the program state. Both live until
+// run_program returns.
+struct ProgramView {
+  const dialogue::Dialogue& dialogue;
+  const ProgramState& state;
+};
+
+// `on_start`, if given, is called once before the first statement.
+console::EndReason run_program(console::Console& console,
+                               const std::function<void(const ProgramView&)>& on_start = {});
 
 }  // namespace zephira::app

@@ -1,5 +1,8 @@
 #include "calc/antenna_length.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace zephira::calc {
@@ -73,11 +76,31 @@ float wire_diameter_m(float diameter_in) {
   return static_cast<float>(static_cast<double>(diameter_in) / kInchesPerMetre);
 }
 
-float shortening_fraction(float wavelength_to_diameter, console::ErrorLatch& errors) {
-  const double log_less_one =
-      console::log_checked(static_cast<double>(wavelength_to_diameter), errors) - 1.0;
+namespace {
+
+// K from the ratio already widened to 64 bits.
+float shortening_fraction_of_widened(double wavelength_to_diameter, console::ErrorLatch& errors) {
+  const double log_less_one = console::log_checked(wavelength_to_diameter, errors) - 1.0;
   return static_cast<float>((kShorteningConstant / static_cast<long double>(log_less_one)) /
                             100.0L);
+}
+
+}  // namespace
+
+float shortening_fraction(float wavelength_to_diameter, console::ErrorLatch& errors) {
+  return shortening_fraction_of_widened(static_cast<double>(wavelength_to_diameter), errors);
+}
+
+double widened_f32_quotient(float q, float d) {
+  // The 64-bit quotient is the exact one rounded once; it can never fall on a midpoint of
+  // the subnormal grid (an odd multiple of 2^-150) unless the exact quotient is that
+  // midpoint, since two 24-bit numbers divide to within a relative 2^-48 of such a
+  // midpoint at the nearest. So rounding it to the grid (ties to even) rounds the exact
+  // quotient as the 32-bit division does.
+  constexpr double kSmallestNormal = 0x1p-126;
+  const double quotient = static_cast<double>(q) / static_cast<double>(d);
+  if (!(std::fabs(quotient) < kSmallestNormal)) return static_cast<double>(q / d);
+  return std::nearbyint(quotient * 0x1p149) * 0x1p-149;
 }
 
 float correction_factor(float shortening_fraction) { return 1.0f - shortening_fraction; }
@@ -94,8 +117,8 @@ MonopoleDipoleLengths monopole_dipole_lengths(float wavelength_m, float correcti
 }
 
 Trial trial_length(float frequency_mhz, float diameter_m, console::ErrorLatch& errors) {
-  const float ratio = (300.0f / frequency_mhz) / diameter_m;
-  const float k = shortening_fraction(ratio, errors);
+  const double ratio = widened_f32_quotient(300.0f / frequency_mhz, diameter_m);
+  const float k = shortening_fraction_of_widened(ratio, errors);
   const float cf = correction_factor(k);
   return {.shortening_fraction = k,
           .correction_factor = cf,

@@ -31,6 +31,14 @@ float wire_diameter_m(float diameter_in);
 // logarithm when the ratio is not above zero.
 float shortening_fraction(float wavelength_to_diameter, console::ErrorLatch& errors);
 
+// The 32-bit quotient q / d widened to 64 bits, as the search hands the ratio of
+// wavelength to wire diameter to the logarithm. A quotient below the smallest normal
+// 32-bit number is rounded to the subnormal 32-bit grid in 64-bit arithmetic instead of
+// being formed as a subnormal 32-bit number: processors take a slow path for subnormal
+// operands and results, and a search with a very thick wire meets one on every trial.
+// The value is that of the 32-bit division in every case.
+double widened_f32_quotient(float q, float d);
+
 // CF = 1 - K in 32-bit.
 float correction_factor(float shortening_fraction);
 

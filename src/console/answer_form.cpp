@@ -5,6 +5,8 @@
 #include <limits>
 #include <optional>
 
+#include "console/text_value.h"
+
 namespace zephira::console {
 
 namespace {
@@ -21,21 +23,12 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_exponent_letter(char c) { return c == 'E' || c == 'e'; }
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The digits of a whole number in base 16 or 8, if they fit in 64 bits.
+// The value of `digits` in base 16 or 8, if each is a digit of that base and the number
+// fits in 64 bits.
 std::optional<std::uint64_t> based_digits(std::string_view digits, int base) {
-  std::uint64_t value = 0;
-  for (const char c : digits) {
-    int d = 99;
-    if (is_digit(c)) d = c - '0';
-    if (base == 16 && upper(c) >= 'A' && upper(c) <= 'F') d = upper(c) - 'A' + 10;
-    if (d >= base) return std::nullopt;
-    const auto b = static_cast<std::uint64_t>(base);
-    if (value > (std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(d)) / b) {
-      return std::nullopt;
-    }
-    value = value * b + static_cast<std::uint64_t>(d);
-  }
-  return value;
+  const auto number = leading_whole_number(digits, base);
+  if (number.digits != digits.size()) return std::nullopt;
+  return number.value;
 }
 
 // "&H..." or "&O..." and its beginnings.
@@ -197,12 +190,11 @@ float number_answer_value(std::string_view typed) {
   float value = 0.0f;
   const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // The answer form keeps the magnitude within the 32-bit range, so this is the largest
-    // 32-bit number or the smallest, whichever is nearest.
-    const bool negative = body[0] == '-';
-    const bool large = body.find("E-") == std::string_view::npos && body.find("e-") == std::string_view::npos;
-    value = large ? std::numeric_limits<float>::max() : std::numeric_limits<float>::denorm_min();
-    if (negative) value = -value;
+    // The form refuses every magnitude below the smallest 32-bit number, so an accepted
+    // answer can pass the 32-bit range only at the top: the nearest 32-bit number is then
+    // the largest finite one, whatever the exponent's spelling.
+    value = std::numeric_limits<float>::max();
+    if (body[0] == '-') value = -value;
   }
   return value;
 }

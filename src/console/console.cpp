@@ -67,8 +67,15 @@ std::string Console::read_answer(AnswerForm form) {
     Cursor written;
     std::uint64_t scrolls_after;
   };
-  std::string typed;
+  std::string& typed = typed_;
+  typed.clear();
   std::vector<Echo> echoes;
+  reading_ = form;
+  // Not reading once the answer ends, also when a stop request ends it.
+  struct Done {
+    std::optional<AnswerForm>& reading;
+    ~Done() { reading.reset(); }
+  } done{reading_};
 
   auto append = [&](char c) {
     if (typed.size() >= kMaxAnswerLength) return false;
@@ -118,6 +125,11 @@ std::string Console::read_answer(AnswerForm form) {
     }
     backend_.show(page_, true, ShowReason::AnswerEdited);
   }
+}
+
+std::optional<Console::AnswerInProgress> Console::answer_in_progress() const {
+  if (!reading_) return std::nullopt;
+  return AnswerInProgress{*reading_, typed_};
 }
 
 void Console::beep() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,12 +69,22 @@ class Console {
   [[nodiscard]] const TextPage& page() const { return page_; }
   [[nodiscard]] std::uint64_t beeps() const { return beeps_; }
 
+  // The answer being read, while one is: its form and the characters typed so far. For
+  // watchers of the console, such as the key-stream fuzzer's checks.
+  struct AnswerInProgress {
+    AnswerForm form;
+    std::string_view typed;
+  };
+  [[nodiscard]] std::optional<AnswerInProgress> answer_in_progress() const;
+
  private:
   std::string read_answer(AnswerForm form);
   [[nodiscard]] bool suppressed() const { return errors_.raised(); }
 
   Backend& backend_;
   TextPage page_;
+  std::optional<AnswerForm> reading_;  // the form of the answer being read, if any
+  std::string typed_;                  // its characters so far
   ErrorLatch errors_;
   int line_ = 0;
   std::uint64_t beeps_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace zephira::console {
 
@@ -21,6 +22,14 @@ class Reader {
     return pos_ < text_.size() ? text_[pos_] : '\0';
   }
   void next() { ++pos_; }
+  // What is left of the text, without its blanks and tabs.
+  [[nodiscard]] std::string rest() const {
+    std::string left;
+    for (const char c : text_.substr(pos_)) {
+      if (!is_blank(c)) left.push_back(c);
+    }
+    return left;
+  }
 
  private:
   void skip() {
@@ -30,28 +39,25 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
-int digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 99;
-}
-
+// The digits that follow, blanks skipped; error 6 when they pass 64 bits.
 long double based_value(Reader& in, int base, ErrorLatch& errors) {
-  std::uint64_t value = 0;
-  for (int d = digit_value(in.peek()); d < base; d = digit_value(in.peek())) {
-    in.next();
-    if (value > (std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(d)) /
-                    static_cast<std::uint64_t>(base)) {
-      errors.raise(kErrorOverflow);
-      return 0.0L;
-    }
-    value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+  const auto number = leading_whole_number(in.rest(), base);
+  if (!number.value) {
+    errors.raise(kErrorOverflow);
+    return 0.0L;
   }
-  return static_cast<long double>(value);
+  return static_cast<long double>(*number.value);
 }
 
 }  // namespace
+
+LeadingWholeNumber leading_whole_number(std::string_view text, int base) {
+  std::uint64_t value = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+  const auto digits = static_cast<std::size_t>(stop - text.data());
+  if (error == std::errc::result_out_of_range) return {std::nullopt, digits};
+  return {value, digits};
+}
 
 long double text_value(std::string_view text, ErrorLatch& errors) {
   Reader in(text);

@@ -27,6 +27,10 @@ TEST(OctavesDecadesDialogue, RatioToOctavesAndDecades) {
       {"18\rO\r1.5\r", "*ENTER RATIO  1.5",
        "** A RATIO OF 1.5  IS EQUAL TO .5849625  OCTAVE(S)"},
       {"18\rO\r1\r", "*ENTER RATIO  1", "** A RATIO OF 1  IS EQUAL TO 0  OCTAVE(S)"},
+      // Past the largest finite 32-bit number (2 - 2^-23) * 2^127, whose octaves are
+      // 128 + log2(1 - 2^-24): 128 once rounded to 32 bits.
+      {"18\rO\r3.4028236E38\r", "*ENTER RATIO  3.4028236E38",
+       "** A RATIO OF 3.402823E+38  IS EQUAL TO 128  OCTAVE(S)"},
       {"19\rD\r2\r", "*ENTER RATIO  2", "** A RATIO OF 2  IS EQUAL TO .30103  DECADE(S)"},
       {"19\rd\r1000\r", "*ENTER RATIO  1000", "** A RATIO OF 1000  IS EQUAL TO 3  DECADE(S)"},
       {"19\rD\r1\r", "*ENTER RATIO  1", "** A RATIO OF 1  IS EQUAL TO 0  DECADE(S)"},

@@ -163,6 +163,9 @@ TEST(DbmToMilliwattsDialogue, ResultLines) {
       {"3.5", "**  3.5  dBm = 2.238721  MILLIWATTS"},
       {"-452", "** -452  dBm = 0  MILLIWATTS"},   // below about -451.545 dBm
       {"386", "**  386  dBm = INF  MILLIWATTS"},  // above about 385.32 dBm
+      // 3.4028236E+38 is past the largest finite 32-bit number, which the answer gives
+      {"340282360000000000000000000000000000000E-0", "**  3.402823E+38  dBm = INF  MILLIWATTS"},
+      {"-340282360000000000000000000000000000000E-0", "** -3.402823E+38  dBm = 0  MILLIWATTS"},
   };
   for (const auto& c : cases) {
     const auto r = replay_from_menu(std::string("2\rM\r") + c.power + "\r");

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 
@@ -124,6 +127,77 @@ TEST_F(AntennaLengthTest, ResonanceSearch) {
     EXPECT_EQ(r.previous_length_in, c.previous_length_in);
     EXPECT_EQ(r.trials, c.trials);
     EXPECT_FALSE(errors.raised());
+  }
+}
+
+// The slowest searches from the keyboard, each worked by the numpy evaluation in
+// tests/expected/slowest_searches.py. The wire is so thick that the ratio of wavelength to
+// diameter is a subnormal 32-bit number at every trial, the correction factor stays above
+// 1 and no two trial lengths agree until 75 / f stops changing in 32 bits: 75 / 9082898
+// and 75 / 9082897 round to the same number, so the trial at 9082898 MHz repeats the one
+// before it. The second target lies between the trial lengths at 9082896 and 9082897 MHz:
+// the search overshoots at 9082897, goes back to 9082896 with a step of 0.1 MHz, which no
+// longer changes the frequency, and ends two trials later, at 9082899 trials, the most a
+// search can take.
+TEST_F(AntennaLengthTest, SlowestSearches) {
+  const SearchCase cases[] = {
+      {1e-38f, 4.217e37f, 9082898.0f, 1.0023936f, 0.00032586712f, 0.00032586712f, 9082898},
+      {325874717e-12f, 170206952e29f, 9082896.0f, 1.00241685f, 0.000325874746f,
+       0.000325874746f, 9082899},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.target_in);
+    const ResonanceSearch r = resonance_search(c.target_in, wire_diameter_m(c.diameter_in), errors);
+    EXPECT_EQ(r.frequency_mhz, c.frequency_mhz);
+    EXPECT_EQ(r.last.correction_factor, c.correction_factor);
+    EXPECT_EQ(r.last.length_in, c.length_in);
+    EXPECT_EQ(r.previous_length_in, c.previous_length_in);
+    EXPECT_EQ(r.trials, c.trials);
+    EXPECT_FALSE(errors.raised());
+  }
+}
+
+// The ratio of wavelength to diameter as the search widens it equals the 32-bit division
+// widened, bit for bit, also where the quotient is subnormal, rounds to zero or to the
+// smallest normal number, or falls exactly on a midpoint of the subnormal grid.
+TEST_F(AntennaLengthTest, WidenedQuotientIsThe32BitDivision) {
+  const auto same = [](float q, float d) {
+    const double widened = widened_f32_quotient(q, d);
+    const double divided = static_cast<double>(q / d);
+    return std::bit_cast<std::uint64_t>(widened) == std::bit_cast<std::uint64_t>(divided) ||
+           (std::isnan(widened) && std::isnan(divided));
+  };
+  const float specials[] = {0.0f,     -0.0f,    1.0f,     -3.0f,   0x1p-149f, 0x1p-126f,
+                            0x1p127f, 1e38f,    3e-5f,    8.6e36f, INFINITY,  -INFINITY,
+                            NAN,      0x1.fffffep127f};
+  for (const float q : specials) {
+    for (const float d : specials) EXPECT_TRUE(same(q, d)) << q << " / " << d;
+  }
+  // Exact midpoints of the subnormal grid and their neighbours: (2j + 1) * 2^-150, ties
+  // to even, and the largest subnormal quotients, which round up to 2^-126.
+  for (const std::uint32_t j : {0u, 1u, 2u, 3u, 1000u, 0x3FFFFFu, 0x7FFFFEu, 0x7FFFFFu}) {
+    const float q = static_cast<float>(2 * j + 1) * 0x1p-50f;
+    const float near_2_100[] = {0x1p100f, std::nextafter(0x1p100f, 0.0f),
+                                std::nextafter(0x1p100f, 1e38f)};
+    for (const float d : near_2_100) {
+      EXPECT_TRUE(same(q, d)) << j;
+      EXPECT_TRUE(same(-q, d)) << j;
+    }
+  }
+  // Pseudo-random 32-bit patterns whose quotient lands near or below 2^-126.
+  std::uint32_t state = 12345;
+  const auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return state;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const float q = std::bit_cast<float>(next());
+    const auto d_bits = (std::bit_cast<std::uint32_t>(q) & 0x807FFFFFu) ^ (next() & 0x807FFFFFu);
+    // An exponent that puts q / d between about 2^-160 and 2^-110.
+    const int q_exponent = static_cast<int>((std::bit_cast<std::uint32_t>(q) >> 23) & 0xFFu);
+    const int d_exponent = std::clamp(q_exponent + 110 + static_cast<int>(next() % 50u), 1, 254);
+    const float d = std::bit_cast<float>(d_bits | (static_cast<std::uint32_t>(d_exponent) << 23));
+    EXPECT_TRUE(same(q, d)) << std::hexfloat << q << " / " << d;
   }
 }
 

@@ -41,6 +41,11 @@ struct NumberCase {
 
 std::string zeros(int n) { return std::string(static_cast<std::size_t>(n), '0'); }
 
+// The largest finite 32-bit number, 3.4028234664E+38, and a whole number of 39 digits
+// just past it (and past the midpoint to 2^128), which the form accepts.
+constexpr float kLargest = std::numeric_limits<float>::max();
+const std::string kPastTheTop = "34028236" + zeros(31);
+
 TEST(NumberAnswer, Table) {
   const NumberCase cases[] = {
       {"", "", 0.0f},
@@ -94,6 +99,20 @@ TEST(NumberAnswer, Table) {
       {"3.4028235E38", "3.4028235E38", std::numeric_limits<float>::max()},
       {"3402823" + zeros(32), "3402823" + zeros(32), 3.402823e38f},
       {"3402824" + zeros(32), "3402824" + zeros(31), 3.402824e37f},
+      // Past the largest finite 32-bit number, within the form's seven digits: that number,
+      // whatever the spelling of an exponent of zero.
+      {"3.4028236E38", "3.4028236E38", kLargest},
+      {"-3.4028236E38", "-3.4028236E38", -kLargest},
+      {kPastTheTop, kPastTheTop, kLargest},  // 39 whole digits
+      {"-" + kPastTheTop, "-" + kPastTheTop, -kLargest},
+      {kPastTheTop + "E-0", kPastTheTop + "E-0", kLargest},
+      {"-" + kPastTheTop + "E-0", "-" + kPastTheTop + "E-0", -kLargest},
+      {kPastTheTop + "e-00", kPastTheTop + "e-0", kLargest},  // the second 0 is refused
+      {"-" + kPastTheTop + "e-00", "-" + kPastTheTop + "e-0", -kLargest},
+      {kPastTheTop + "E+0", kPastTheTop + "E+0", kLargest},
+      {"-" + kPastTheTop + "E+0", "-" + kPastTheTop + "E+0", -kLargest},
+      {kPastTheTop + "D-0", kPastTheTop, kLargest},  // D, then - refused; a 40th digit too
+      {"-" + kPastTheTop + "D-0", "-" + kPastTheTop, -kLargest},
       {"1E39", "1E3", 1000.0f},
       {"-1E39", "-1E3", -1000.0f},
       {"1.401298E-45", "1.401298E-45", std::numeric_limits<float>::denorm_min()},

@@ -1,6 +1,8 @@
 // The checked functions' errors, and proof that the build computes in the stated widths.
 #include <gtest/gtest.h>
 
+#include <fpu_control.h>
+
 #include <cmath>
 #include <limits>
 
@@ -68,28 +70,44 @@ TEST(Precision, FloatOperationsRoundToThirtyTwoBits) {
 }
 
 // long double is the extended type with a 64-bit mantissa, and the program thread keeps it.
+// The test starts from a 53-bit x87 mantissa, so that only set_extended_precision can pass.
 TEST(Precision, ExtendedHasASixtyFourBitMantissa) {
   EXPECT_EQ(std::numeric_limits<long double>::digits, 64);
-  set_extended_precision();
-  EXPECT_TRUE(extended_precision_is_set());
   volatile long double one = 1.0L;
   volatile long double tiny = 0x1p-63L;
+  fpu_control_t cw = 0;
+  _FPU_GETCW(cw);
+  cw = static_cast<fpu_control_t>((cw & ~_FPU_EXTENDED) | _FPU_DOUBLE);
+  _FPU_SETCW(cw);
+  ASSERT_FALSE(extended_precision_is_set());
+  EXPECT_EQ(one + tiny, 1.0L);  // rounded to 53 bits
+
+  set_extended_precision();
+  EXPECT_TRUE(extended_precision_is_set());
   EXPECT_NE(one + tiny, 1.0L);  // the 64th mantissa bit is kept
   // An extended power, rounded once to 32 bits, from the extended constant 10.
   ErrorLatch errors;
   EXPECT_EQ(static_cast<float>(power_checked(10.0L, 0.5L, errors)), 3.16227766f);
 }
 
+// a*b - c, compiled for processors with fused multiply-add instructions: only the build's
+// own flags keep the product rounded before the subtraction.
+__attribute__((target("fma"), noinline)) double product_less(double a, double b, double c) {
+  return a * b - c;
+}
+__attribute__((target("fma"), noinline)) float product_less(float a, float b, float c) {
+  return a * b - c;
+}
+
 // a*a - p with p = a*a is exactly 0 when the product is rounded before the subtraction; a
-// fused multiply-add would give the product's rounding error instead.
+// fused multiply-add would give the product's rounding error instead (2^-54 and 2^-24).
 TEST(Precision, NoFusedMultiplyAdd) {
   volatile double a = 1.0 + 0x1p-27;
   const double p = a * a;
-  const double residue = a * a - p;
-  EXPECT_EQ(residue, 0.0);
+  EXPECT_EQ(product_less(a, a, p), 0.0);
   volatile float f = 1.0f + 0x1p-12f;
   const float q = f * f;
-  EXPECT_EQ(f * f - q, 0.0f);
+  EXPECT_EQ(product_less(f, f, q), 0.0f);
 }
 
 }  // namespace
