@@ -5,10 +5,12 @@
 #include <GL/glxew.h>
 #include <GL/freeglut.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
-#include <vector>
 
 #include "console/window/break_watcher.h"
+#include "console/window/desktop.h"
 #include "console/window/keys.h"
 #include "console/window/picture.h"
 #include "console/window/waker.h"
@@ -30,65 +32,44 @@ struct WindowState {
   WindowBackend* backend = nullptr;
   Waker* waker = nullptr;
 
-  int id = 0;
   bool open = false;
   int width = kPictureWidth;
   int height = kPictureHeight;
-  bool has_framebuffer_objects = false;  // tested at start-up; one texture needs none
 
-  PageView view;
-  bool picture_stale = true;  // the view or the blink phase changed since the last upload
+  PageView view;               // the page the texture holds
+  bool texture_filled = false;  // every row has been drawn into the texture once
   BlinkPhase phase;
   unsigned blink_ticks = 0;
   bool blink_armed = false;
 
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kPicturePixels);
   GLuint texture = 0;
+  std::array<std::uint32_t, kRowPixels> row_pixels{};  // one text row on its way to the texture
+
+  // Where the cursor's cell alone is presented: freeglut's connection and the window.
+  Display* display = nullptr;
+  GLXDrawable drawable = 0;
+  bool presents_cells = false;  // GLX_MESA_copy_sub_buffer is there
 };
 
 WindowState g_window;
 
 void request_stop() { g_window.keys->request_stop(); }
 
-void on_blink_tick(int /*unused*/) {
-  g_window.blink_armed = false;
-  if (!g_window.open || !needs_blink_clock(g_window.view)) return;
-  ++g_window.blink_ticks;
-  g_window.phase.cursor_on = !g_window.phase.cursor_on;
-  if (g_window.blink_ticks % kTicksPerTextBlink == 0) {
-    g_window.phase.text_on = !g_window.phase.text_on;
-  }
-  g_window.picture_stale = true;
-  glutPostRedisplay();
-}
-
-void arm_blink_clock() {
-  if (g_window.blink_armed || !needs_blink_clock(g_window.view)) return;
-  g_window.blink_armed = true;
-  glutTimerFunc(kBlinkTickMs, on_blink_tick, 0);
-}
-
-void upload_picture() {
-  compose_picture(g_window.view, g_window.phase,
-                  std::span<std::uint32_t, kPicturePixels>(g_window.pixels.data(), kPicturePixels));
+// Draws the given rows of the page, in the present blink phase, into the texture.
+void upload_rows(RowSet rows) {
+  if (rows.none()) return;
   glBindTexture(GL_TEXTURE_2D, g_window.texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kPictureWidth, kPictureHeight, GL_RGBA,
-                  GL_UNSIGNED_BYTE, g_window.pixels.data());
-  g_window.picture_stale = false;
+  for (int row = 1; row <= kRows; ++row) {
+    if (!rows[static_cast<std::size_t>(row - 1)]) continue;
+    compose_row(g_window.view, row, g_window.phase.text_on, g_window.row_pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, (row - 1) * kCellHeight, kPictureWidth, kCellHeight,
+                    GL_RGBA, GL_UNSIGNED_BYTE, g_window.row_pixels.data());
+  }
 }
 
-void on_display() {
-  PageView view = g_window.backend->take_page();
-  if (view != g_window.view) {
-    // A changed page shows its cursor at once, as a typed key expects.
-    if (view.cells != g_window.view.cells || view.cursor != g_window.view.cursor) {
-      g_window.phase.cursor_on = true;
-    }
-    g_window.view = view;
-    g_window.picture_stale = true;
-  }
-  if (g_window.picture_stale) upload_picture();
-
+// Draws the whole window into the back buffer: the border, the picture and the cursor.
+// Under a scissor box only what lies inside it changes.
+void draw_window() {
   // One GL unit is one window pixel, the origin at the top left; the picture's corners
   // stand on whole pixels and nearest filtering repeats each texel `scale` times.
   const Placement place = place_picture(g_window.width, g_window.height);
@@ -101,7 +82,7 @@ void on_display() {
 
   const Rgb border = kPalette[kBorderColour];
   glClearColor(border.r / 255.0f, border.g / 255.0f, border.b / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);  // no depth test: the depth buffer stays unused
+  glClear(GL_COLOR_BUFFER_BIT);
 
   const auto left = static_cast<GLfloat>(place.left);
   const auto top = static_cast<GLfloat>(place.top);
@@ -121,8 +102,78 @@ void on_display() {
   glTexCoord2f(0.0f, t);
   glVertex2f(left, bottom);
   glEnd();
-  glutSwapBuffers();
+  glDisable(GL_TEXTURE_2D);
 
+  if (const auto bar = cursor_bar(g_window.view, g_window.phase, place)) {
+    glColor3ub(bar->colour.r, bar->colour.g, bar->colour.b);
+    glRecti(bar->rect.left, bar->rect.top, bar->rect.left + bar->rect.width,
+            bar->rect.top + bar->rect.height);
+  }
+}
+
+// The cursor turned: only its cell changes. Where GLX can present part of the back buffer,
+// the cell alone is drawn and presented; elsewhere the whole window is swapped (drawn from
+// the texture, which the cursor leaves as it is).
+void present_cursor_cell() {
+  if (!g_window.presents_cells) {
+    draw_window();
+    glutSwapBuffers();
+    return;
+  }
+  const PixelRect cell = cell_rect(place_picture(g_window.width, g_window.height),
+                                   g_window.view.cursor.row, g_window.view.cursor.col);
+  const int from_bottom = g_window.height - (cell.top + cell.height);  // GL counts rows upwards
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(cell.left, from_bottom, cell.width, cell.height);
+  draw_window();
+  glDisable(GL_SCISSOR_TEST);
+  glXCopySubBufferMESA(g_window.display, g_window.drawable, cell.left, from_bottom, cell.width,
+                       cell.height);
+}
+
+void arm_blink_clock();
+
+void on_blink_tick(int /*unused*/) {
+  g_window.blink_armed = false;
+  if (!g_window.open || !needs_blink_clock(g_window.view)) return;
+  ++g_window.blink_ticks;
+  g_window.phase.cursor_on = !g_window.phase.cursor_on;
+  RowSet blinking;
+  if (g_window.blink_ticks % kTicksPerTextBlink == 0) {
+    g_window.phase.text_on = !g_window.phase.text_on;
+    blinking = rows_with_blinking_text(g_window.view);
+  }
+  if (blinking.any()) {
+    upload_rows(blinking);
+    glutPostRedisplay();
+  } else if (g_window.view.reading_answer) {
+    present_cursor_cell();
+  }
+  arm_blink_clock();
+}
+
+void arm_blink_clock() {
+  if (g_window.blink_armed || !needs_blink_clock(g_window.view)) return;
+  g_window.blink_armed = true;
+  glutTimerFunc(kBlinkTickMs, on_blink_tick, 0);
+}
+
+// A redisplay: asked for by the program's waker when the page changed, or by the X server
+// when the window was uncovered or resized. Draws the rows of the newest page that changed
+// into the texture, then the whole window.
+void on_display() {
+  const PageView view = g_window.backend->take_page();
+  // A changed page shows its cursor at once, as a typed key expects.
+  if (view.cells != g_window.view.cells || view.cursor != g_window.view.cursor) {
+    g_window.phase.cursor_on = true;
+  }
+  const RowSet rows = g_window.texture_filled ? changed_rows(g_window.view, view) : RowSet().set();
+  g_window.view = view;
+  g_window.texture_filled = true;
+  upload_rows(rows);
+
+  draw_window();
+  glutSwapBuffers();
   arm_blink_clock();
 }
 
@@ -173,9 +224,6 @@ void on_close() {
 }
 
 void set_up_gl() {
-  glDisable(GL_MULTISAMPLE);  // whole-pixel quads need no samples, and get no blur from them
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
   glGenTextures(1, &g_window.texture);
   glBindTexture(GL_TEXTURE_2D, g_window.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -197,19 +245,26 @@ void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker,
   g_window.waker = &waker;
 
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA | GLUT_DEPTH | GLUT_MULTISAMPLE);
+  // Nothing is drawn with depth or samples: a plain double-buffered window is all it takes.
+  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
   glutInitWindowSize(kPictureWidth, kPictureHeight);
-  glutInitWindowPosition(0, 0);
-  g_window.id = glutCreateWindow("Untitled");
+  // No position is asked for (unless on freeglut's command line), so that a window
+  // manager places the window.
+  const bool position_asked =
+      glutGet(GLUT_INIT_WINDOW_X) >= 0 && glutGet(GLUT_INIT_WINDOW_Y) >= 0;
+  glutCreateWindow("Untitled");
   g_window.open = true;
+  g_window.drawable = glXGetCurrentDrawable();
+  settle_on_desktop(position_asked);
 
   const GLenum glew = glewInit();
   if (glew != GLEW_OK) {
     std::fprintf(stderr, "zephira1: cannot load the OpenGL entry points: %s\n",
                  reinterpret_cast<const char*>(glewGetErrorString(glew)));
-  } else {
-    g_window.has_framebuffer_objects =
-        GLEW_ARB_framebuffer_object != 0 || GLEW_EXT_framebuffer_object != 0;
+  } else if (GLXEW_MESA_copy_sub_buffer) {
+    // GLEW's own entry point: the display is asked for through what GLEW loaded.
+    g_window.display = glXGetCurrentDisplay();
+    g_window.presents_cells = g_window.display != nullptr;
   }
   set_up_gl();
 
@@ -219,8 +274,8 @@ void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker,
   glutSpecialFunc(on_special_key);
   glutCloseFunc(on_close);
 
-  waker.attach(glXGetCurrentDrawable());
-  break_watcher.watch(glXGetCurrentDrawable());
+  waker.attach(g_window.drawable);
+  break_watcher.watch(g_window.drawable);
 }
 
 void run_window() { glutMainLoop(); }
