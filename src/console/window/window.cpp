@@ -20,10 +20,15 @@ namespace zephira::console::window {
 
 namespace {
 
-// The picture lives in the top left of a power-of-two texture, so that its texture
-// coordinates are exact binary fractions and any GL can hold it.
-constexpr int kTextureWidth = 1024;
-constexpr int kTextureHeight = 512;
+// The picture fills a texture of its own size where GL takes any size (2.0 and later);
+// elsewhere it lives in the top left of a power-of-two texture. Either way its texture
+// coordinates are exact binary fractions.
+struct TextureSize {
+  int width;
+  int height;
+};
+constexpr TextureSize kPictureTexture{kPictureWidth, kPictureHeight};
+constexpr TextureSize kPowerOfTwoTexture{1024, 512};
 
 // The window's state. freeglut's callbacks carry no user data, so it lives here, set by
 // open_window and used by the window thread alone.
@@ -43,6 +48,7 @@ struct WindowState {
   bool blink_armed = false;
 
   GLuint texture = 0;
+  TextureSize texture_size = kPowerOfTwoTexture;
   std::array<std::uint32_t, kRowPixels> row_pixels{};  // one text row on its way to the texture
 
   // Where the cursor's cell alone is presented: freeglut's connection and the window.
@@ -67,9 +73,21 @@ void upload_rows(RowSet rows) {
   }
 }
 
-// Draws the whole window into the back buffer: the border, the picture and the cursor.
-// Under a scissor box only what lies inside it changes.
-void draw_window() {
+// GL counts window rows from the bottom.
+int rows_below(const PixelRect& rect) { return g_window.height - (rect.top + rect.height); }
+
+// Fills a rectangle of the back buffer with one colour: a clear under a scissor box.
+void fill(const PixelRect& rect, Rgb colour) {
+  glScissor(rect.left, rows_below(rect), rect.width, rect.height);
+  glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+PixelRect whole_window() { return PixelRect{0, 0, g_window.width, g_window.height}; }
+
+// Draws what lies inside `area` of the window into the back buffer: the border, the
+// picture and the cursor. Nothing outside `area` changes.
+void draw_window(const PixelRect& area) {
   // One GL unit is one window pixel, the origin at the top left; the picture's corners
   // stand on whole pixels and nearest filtering repeats each texel `scale` times.
   const Placement place = place_picture(g_window.width, g_window.height);
@@ -80,18 +98,15 @@ void draw_window() {
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 
-  const Rgb border = kPalette[kBorderColour];
-  glClearColor(border.r / 255.0f, border.g / 255.0f, border.b / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  fill(area, kPalette[kBorderColour]);  // leaves the scissor box on `area`
 
   const auto left = static_cast<GLfloat>(place.left);
   const auto top = static_cast<GLfloat>(place.top);
   const auto right = static_cast<GLfloat>(place.left + kPictureWidth * place.scale);
   const auto bottom = static_cast<GLfloat>(place.top + kPictureHeight * place.scale);
-  constexpr GLfloat s = static_cast<GLfloat>(kPictureWidth) / kTextureWidth;
-  constexpr GLfloat t = static_cast<GLfloat>(kPictureHeight) / kTextureHeight;
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, g_window.texture);
+  const GLfloat s = static_cast<GLfloat>(kPictureWidth) / g_window.texture_size.width;
+  const GLfloat t = static_cast<GLfloat>(kPictureHeight) / g_window.texture_size.height;
   glBegin(GL_QUADS);
   glTexCoord2f(0.0f, 0.0f);
   glVertex2f(left, top);
@@ -102,13 +117,12 @@ void draw_window() {
   glTexCoord2f(0.0f, t);
   glVertex2f(left, bottom);
   glEnd();
-  glDisable(GL_TEXTURE_2D);
 
+  // The bar lies inside its cell, and so inside any area that holds the cell.
   if (const auto bar = cursor_bar(g_window.view, g_window.phase, place)) {
-    glColor3ub(bar->colour.r, bar->colour.g, bar->colour.b);
-    glRecti(bar->rect.left, bar->rect.top, bar->rect.left + bar->rect.width,
-            bar->rect.top + bar->rect.height);
+    fill(bar->rect, bar->colour);
   }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // The cursor turned: only its cell changes. Where GLX can present part of the back buffer,
@@ -116,19 +130,15 @@ void draw_window() {
 // the texture, which the cursor leaves as it is).
 void present_cursor_cell() {
   if (!g_window.presents_cells) {
-    draw_window();
+    draw_window(whole_window());
     glutSwapBuffers();
     return;
   }
   const PixelRect cell = cell_rect(place_picture(g_window.width, g_window.height),
                                    g_window.view.cursor.row, g_window.view.cursor.col);
-  const int from_bottom = g_window.height - (cell.top + cell.height);  // GL counts rows upwards
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(cell.left, from_bottom, cell.width, cell.height);
-  draw_window();
-  glDisable(GL_SCISSOR_TEST);
-  glXCopySubBufferMESA(g_window.display, g_window.drawable, cell.left, from_bottom, cell.width,
-                       cell.height);
+  draw_window(cell);
+  glXCopySubBufferMESA(g_window.display, g_window.drawable, cell.left, rows_below(cell),
+                       cell.width, cell.height);
 }
 
 void arm_blink_clock();
@@ -172,7 +182,7 @@ void on_display() {
   g_window.texture_filled = true;
   upload_rows(rows);
 
-  draw_window();
+  draw_window(whole_window());
   glutSwapBuffers();
   arm_blink_clock();
 }
@@ -223,7 +233,8 @@ void on_close() {
   request_stop();
 }
 
-void set_up_gl() {
+void set_up_gl(bool any_texture_size) {
+  g_window.texture_size = any_texture_size ? kPictureTexture : kPowerOfTwoTexture;
   glGenTextures(1, &g_window.texture);
   glBindTexture(GL_TEXTURE_2D, g_window.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -231,8 +242,10 @@ void set_up_gl() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glEnable(GL_TEXTURE_2D);  // the one texture, the one thing drawn
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureWidth, kTextureHeight, 0, GL_RGBA,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, g_window.texture_size.width,
+               g_window.texture_size.height, 0, GL_RGBA,
                GL_UNSIGNED_BYTE, nullptr);
 }
 
@@ -266,7 +279,7 @@ void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker,
     g_window.display = glXGetCurrentDisplay();
     g_window.presents_cells = g_window.display != nullptr;
   }
-  set_up_gl();
+  set_up_gl(glew == GLEW_OK && (GLEW_VERSION_2_0 || GLEW_ARB_texture_non_power_of_two));
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);
