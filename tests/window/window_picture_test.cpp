@@ -69,7 +69,6 @@ class WindowPicture : public ::testing::Test {
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 constexpr Rgb kBlue{0x00, 0x00, 0xAA};
 constexpr Rgb kGrey{0xAA, 0xAA, 0xAA};
-constexpr Rgb kYellow{0xFF, 0xFF, 0x55};
 
 // The VGA font's capital A, as the IBM VGA character set draws it.
 constexpr unsigned kLetterA[16] = {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE,
@@ -130,7 +129,7 @@ TEST(WindowCells, CellRectangles) {
 TEST(WindowCursor, BarWhileAnAnswerIsReadAndInItsOnPhase) {
   PageView view;
   view.cursor = Cursor{24, 60, false};
-  view.cells[23 * kColumns + 59] = Cell{'A', 14, 1};  // yellow on blue
+  view.cells[23 * kColumns + 59] = Cell{'A', 14, 1};  // yellow (14) on blue
   struct Case {
     bool reading, cursor_on;
     Placement place;
@@ -138,10 +137,10 @@ TEST(WindowCursor, BarWhileAnAnswerIsReadAndInItsOnPhase) {
   };
   const Case cases[] = {
       // Cell (24, 60) at scale 1: left 59 * 8 = 472, top 23 * 16 = 368, bar from 368 + 14.
-      {true, true, {1, 0, 0}, CursorBar{{472, 382, 8, 2}, kYellow}},
+      {true, true, {1, 0, 0}, CursorBar{{472, 382, 8, 2}, 14}},
       // At scale 2 from (10, 25): left 10 + 59 * 16 = 954, top 25 + 23 * 32 = 761, bar from
       // 761 + 28, 4 window lines high.
-      {true, true, {2, 10, 25}, CursorBar{{954, 789, 16, 4}, kYellow}},
+      {true, true, {2, 10, 25}, CursorBar{{954, 789, 16, 4}, 14}},
       {true, false, {1, 0, 0}, std::nullopt},
       {false, true, {1, 0, 0}, std::nullopt},
   };
@@ -155,7 +154,7 @@ TEST(WindowCursor, BarWhileAnAnswerIsReadAndInItsOnPhase) {
   view.cells[23 * kColumns + 59] = Cell{'A', 16 + 14, 1};
   const auto bar = cursor_bar(view, BlinkPhase{true, false}, Placement{});
   ASSERT_TRUE(bar.has_value());
-  EXPECT_EQ(bar->colour, kYellow);
+  EXPECT_EQ(bar->colour, 14);
 }
 
 RowSet rows_of(std::initializer_list<int> rows) {

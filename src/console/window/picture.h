@@ -125,7 +125,11 @@ constexpr std::uint32_t packed_pixel(Rgb c) {
          (std::uint32_t{0xFF} << 24);
 }
 
-constexpr Rgb foreground_rgb(int fg) { return kPalette[static_cast<std::size_t>(fg & 15)]; }
+// The palette colour of a foreground, blinking or not.
+constexpr int foreground_colour(int fg) { return fg & 15; }
+constexpr Rgb foreground_rgb(int fg) {
+  return kPalette[static_cast<std::size_t>(foreground_colour(fg))];
+}
 constexpr Rgb background_rgb(int bg) { return kPalette[static_cast<std::size_t>(bg & 7)]; }
 
 // The 16 row bytes of the glyph of a character code.
@@ -197,7 +201,7 @@ constexpr PixelRect cell_rect(Placement place, int row, int col) {
 // The cursor bar as the window draws it over the picture.
 struct CursorBar {
   PixelRect rect;
-  Rgb colour;
+  int colour = 0;  // in the palette
 
   friend constexpr bool operator==(const CursorBar&, const CursorBar&) = default;
 };
@@ -210,7 +214,7 @@ constexpr std::optional<CursorBar> cursor_bar(const PageView& view, BlinkPhase p
   const int first = kCursorFirstLine * place.scale;
   const Cell& under = row_cells(view, view.cursor.row)[static_cast<std::size_t>(view.cursor.col - 1)];
   return CursorBar{PixelRect{cell.left, cell.top + first, cell.width, cell.height - first},
-                   foreground_rgb(under.fg)};
+                   foreground_colour(under.fg)};
 }
 
 }  // namespace zephira::console::window

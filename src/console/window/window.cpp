@@ -20,14 +20,17 @@ namespace zephira::console::window {
 
 namespace {
 
-// The picture fills a texture of its own size where GL takes any size (2.0 and later);
-// elsewhere it lives in the top left of a power-of-two texture. Either way its texture
-// coordinates are exact binary fractions.
+// The texture holds the picture's 640x400 texels and, in the row under them, the 16
+// colours, from which the cursor bar is drawn: the bar and the picture are drawn alike, as
+// one textured quad each. Where GL takes a texture of any size (2.0 and later) the texture
+// is just that large; elsewhere the same texels stand in the top left of a power-of-two
+// texture.
 struct TextureSize {
   int width;
   int height;
 };
-constexpr TextureSize kPictureTexture{kPictureWidth, kPictureHeight};
+constexpr int kColourRow = kPictureHeight;
+constexpr TextureSize kTightTexture{kPictureWidth, kPictureHeight + 1};
 constexpr TextureSize kPowerOfTwoTexture{1024, 512};
 
 // The window's state. freeglut's callbacks carry no user data, so it lives here, set by
@@ -48,13 +51,14 @@ struct WindowState {
   bool blink_armed = false;
 
   GLuint texture = 0;
-  TextureSize texture_size = kPowerOfTwoTexture;
+  TextureSize texture_size = kTightTexture;
   std::array<std::uint32_t, kRowPixels> row_pixels{};  // one text row on its way to the texture
 
   // Where the cursor's cell alone is presented: freeglut's connection and the window.
   Display* display = nullptr;
   GLXDrawable drawable = 0;
-  bool presents_cells = false;  // GLX_MESA_copy_sub_buffer is there
+  bool entry_points_loaded = false;  // or tried
+  bool presents_cells = false;       // GLX_MESA_copy_sub_buffer is there
 };
 
 WindowState g_window;
@@ -76,52 +80,67 @@ void upload_rows(RowSet rows) {
 // GL counts window rows from the bottom.
 int rows_below(const PixelRect& rect) { return g_window.height - (rect.top + rect.height); }
 
-// Fills a rectangle of the back buffer with one colour: a clear under a scissor box.
-void fill(const PixelRect& rect, Rgb colour) {
-  glScissor(rect.left, rows_below(rect), rect.width, rect.height);
-  glClearColor(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
-PixelRect whole_window() { return PixelRect{0, 0, g_window.width, g_window.height}; }
-
-// Draws what lies inside `area` of the window into the back buffer: the border, the
-// picture and the cursor. Nothing outside `area` changes.
-void draw_window(const PixelRect& area) {
-  // One GL unit is one window pixel, the origin at the top left; the picture's corners
-  // stand on whole pixels and nearest filtering repeats each texel `scale` times.
-  const Placement place = place_picture(g_window.width, g_window.height);
+// One GL unit is one window pixel, the origin at the top left: quads stand on whole
+// pixels, and nearest filtering repeats each texel `scale` times.
+void set_up_frame() {
   glViewport(0, 0, g_window.width, g_window.height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(0.0, g_window.width, g_window.height, 0.0, -1.0, 1.0);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
+}
 
-  glEnable(GL_SCISSOR_TEST);
-  fill(area, kPalette[kBorderColour]);  // leaves the scissor box on `area`
-
-  const auto left = static_cast<GLfloat>(place.left);
-  const auto top = static_cast<GLfloat>(place.top);
-  const auto right = static_cast<GLfloat>(place.left + kPictureWidth * place.scale);
-  const auto bottom = static_cast<GLfloat>(place.top + kPictureHeight * place.scale);
-  const GLfloat s = static_cast<GLfloat>(kPictureWidth) / g_window.texture_size.width;
-  const GLfloat t = static_cast<GLfloat>(kPictureHeight) / g_window.texture_size.height;
+// A quad over the window pixels of `rect`, showing the texture from (s0, t0) at its top
+// left to (s1, t1) at its bottom right.
+void draw_quad(const PixelRect& rect, GLfloat s0, GLfloat t0, GLfloat s1, GLfloat t1) {
+  const auto left = static_cast<GLfloat>(rect.left);
+  const auto top = static_cast<GLfloat>(rect.top);
+  const auto right = static_cast<GLfloat>(rect.left + rect.width);
+  const auto bottom = static_cast<GLfloat>(rect.top + rect.height);
   glBegin(GL_QUADS);
-  glTexCoord2f(0.0f, 0.0f);
+  glTexCoord2f(s0, t0);
   glVertex2f(left, top);
-  glTexCoord2f(s, 0.0f);
+  glTexCoord2f(s1, t0);
   glVertex2f(right, top);
-  glTexCoord2f(s, t);
+  glTexCoord2f(s1, t1);
   glVertex2f(right, bottom);
-  glTexCoord2f(0.0f, t);
+  glTexCoord2f(s0, t1);
   glVertex2f(left, bottom);
   glEnd();
+}
 
-  // The bar lies inside its cell, and so inside any area that holds the cell.
+// Draws the picture and, in its on phase, the cursor bar.
+void draw_picture(Placement place) {
+  const auto width = static_cast<GLfloat>(g_window.texture_size.width);
+  const auto height = static_cast<GLfloat>(g_window.texture_size.height);
+  const PixelRect picture{place.left, place.top, kPictureWidth * place.scale,
+                          kPictureHeight * place.scale};
+  draw_quad(picture, 0.0f, 0.0f, kPictureWidth / width, kPictureHeight / height);
   if (const auto bar = cursor_bar(g_window.view, g_window.phase, place)) {
-    fill(bar->rect, bar->colour);
+    // Every corner on the middle of the bar colour's texel.
+    const GLfloat s = (static_cast<GLfloat>(bar->colour) + 0.5f) / width;
+    const GLfloat t = (kColourRow + 0.5f) / height;
+    draw_quad(bar->rect, s, t, s, t);
   }
+}
+
+// Draws the whole window into the back buffer: the border, the picture and the cursor.
+void draw_window() {
+  set_up_frame();
+  const Rgb border = kPalette[kBorderColour];
+  glClearColor(border.r / 255.0f, border.g / 255.0f, border.b / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  draw_picture(place_picture(g_window.width, g_window.height));
+}
+
+// Draws one cell of the picture, with the cursor if it stands there, into the back buffer;
+// nothing outside the cell changes.
+void draw_cell(const PixelRect& cell) {
+  set_up_frame();
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(cell.left, rows_below(cell), cell.width, cell.height);
+  draw_picture(place_picture(g_window.width, g_window.height));
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -130,13 +149,13 @@ void draw_window(const PixelRect& area) {
 // the texture, which the cursor leaves as it is).
 void present_cursor_cell() {
   if (!g_window.presents_cells) {
-    draw_window(whole_window());
+    draw_window();
     glutSwapBuffers();
     return;
   }
   const PixelRect cell = cell_rect(place_picture(g_window.width, g_window.height),
                                    g_window.view.cursor.row, g_window.view.cursor.col);
-  draw_window(cell);
+  draw_cell(cell);
   glXCopySubBufferMESA(g_window.display, g_window.drawable, cell.left, rows_below(cell),
                        cell.width, cell.height);
 }
@@ -168,6 +187,22 @@ void arm_blink_clock() {
   glutTimerFunc(kBlinkTickMs, on_blink_tick, 0);
 }
 
+// Loads the GL entry points, once the first picture is out: it needs none of them. A
+// failure is reported and the window goes on with what GL 1.1 offers, presenting whole
+// frames only.
+void load_entry_points() {
+  g_window.entry_points_loaded = true;
+  const GLenum glew = glewInit();
+  if (glew != GLEW_OK) {
+    std::fprintf(stderr, "zephira1: cannot load the OpenGL entry points: %s\n",
+                 reinterpret_cast<const char*>(glewGetErrorString(glew)));
+  } else if (GLXEW_MESA_copy_sub_buffer) {
+    // GLEW's own entry point: the display is asked for through what GLEW loaded.
+    g_window.display = glXGetCurrentDisplay();
+    g_window.presents_cells = g_window.display != nullptr;
+  }
+}
+
 // A redisplay: asked for by the program's waker when the page changed, or by the X server
 // when the window was uncovered or resized. Draws the rows of the newest page that changed
 // into the texture, then the whole window.
@@ -182,8 +217,9 @@ void on_display() {
   g_window.texture_filled = true;
   upload_rows(rows);
 
-  draw_window(whole_window());
+  draw_window();
   glutSwapBuffers();
+  if (!g_window.entry_points_loaded) load_entry_points();
   arm_blink_clock();
 }
 
@@ -233,8 +269,8 @@ void on_close() {
   request_stop();
 }
 
-void set_up_gl(bool any_texture_size) {
-  g_window.texture_size = any_texture_size ? kPictureTexture : kPowerOfTwoTexture;
+// Makes the texture, as small as GL takes it, and writes its row of colours.
+void set_up_texture() {
   glGenTextures(1, &g_window.texture);
   glBindTexture(GL_TEXTURE_2D, g_window.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -244,9 +280,21 @@ void set_up_gl(bool any_texture_size) {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
   glEnable(GL_TEXTURE_2D);  // the one texture, the one thing drawn
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, g_window.texture_size.width,
-               g_window.texture_size.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
+
+  // A GL that takes only powers of two refuses the tight size with GL_INVALID_VALUE.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  for (const TextureSize size : {kTightTexture, kPowerOfTwoTexture}) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    g_window.texture_size = size;
+    if (glGetError() == GL_NO_ERROR) break;
+  }
+
+  std::array<std::uint32_t, kPalette.size()> colours{};
+  for (std::size_t i = 0; i < kPalette.size(); ++i) colours[i] = packed_pixel(kPalette[i]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, kColourRow, static_cast<GLsizei>(colours.size()), 1,
+                  GL_RGBA, GL_UNSIGNED_BYTE, colours.data());
 }
 
 }  // namespace
@@ -270,16 +318,7 @@ void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker,
   g_window.drawable = glXGetCurrentDrawable();
   settle_on_desktop(position_asked);
 
-  const GLenum glew = glewInit();
-  if (glew != GLEW_OK) {
-    std::fprintf(stderr, "zephira1: cannot load the OpenGL entry points: %s\n",
-                 reinterpret_cast<const char*>(glewGetErrorString(glew)));
-  } else if (GLXEW_MESA_copy_sub_buffer) {
-    // GLEW's own entry point: the display is asked for through what GLEW loaded.
-    g_window.display = glXGetCurrentDisplay();
-    g_window.presents_cells = g_window.display != nullptr;
-  }
-  set_up_gl(glew == GLEW_OK && (GLEW_VERSION_2_0 || GLEW_ARB_texture_non_power_of_two));
+  set_up_texture();
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);
