@@ -10,6 +10,8 @@ packages=(
   freeglut3-dev libglew-dev libopenal-dev libopenal-data
   xvfb xauth xdotool x11-apps x11-utils imagemagick libx11-dev
   python3 python3-numpy
+  # The window benchmark watches the screen through DAMAGE and types through XTEST.
+  libxdamage1 libxtst6
 )
 
 missing=()
