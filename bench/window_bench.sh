@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
-# Prints the window program's figures under Xvfb: start to the banner's first frame, key
-# event to the swap that shows its echo, CPU share idle at the main menu, peak memory.
-# Usage: bench/window_bench.sh [BUILD_DIR]   (default build/release)
+# Prints the window program's figures beside those of a minimal freeglut program, under an
+# Xvfb server of their own (with Mesa's software renderer): start to the banner's first
+# picture, key to echo on the screen, CPU share at rest (the program's and the X server's)
+# and peak memory, each as median and range over several runs.
+# Usage: bench/window_bench.sh [BUILD_DIR] [RUNS] [IDLE_SECONDS]
+#        (defaults build/release, 5 runs, 6 s at rest)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-build/release}"
+runs="${2:-5}"
+idle="${3:-6}"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cc -O2 -shared -fPIC -o "$work/window_frame_probe.so" "$here/window_frame_probe.c" -ldl -lGL
-timeout 300 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  python3 "$here/window_bench.py" "$build/zephira1" "$work/window_frame_probe.so"
+server=""
+cleanup() {
+  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cc -O2 -o "$work/window_minimal" "$here/window_minimal.c" -lglut -lGL
+
+# The server writes its display number once it takes connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+
+DISPLAY=":$(head -n1 "$work/display")" timeout 900 /usr/bin/python3 "$here/window_bench.py" \
+  "$server" "$build/zephira1" "$work/window_minimal" "$runs" "$idle"

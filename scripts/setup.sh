@@ -11,6 +11,8 @@ packages=(
   freeglut3-dev libglew-dev libopenal-dev
   xvfb xauth xdotool x11-apps libx11-dev
   python3 python3-numpy
+  # The window benchmark watches the screen through DAMAGE and types through XTEST.
+  libxdamage1 libxtst6
 )
 
 missing=()

@@ -1,18 +1,24 @@
-// zephira1: the program in its window. The main thread opens the sound output and the
-// window and stays in freeglut's main loop; the program thread runs the program on the
-// console over the window backend. Exit code 0 when the program ends (by itself or by a
-// stop request), 111 when no sound device opens, 222 when no sound context can be made,
-// 1 when there is no usable display (freeglut's own message) or the program thread fails.
+// zephira1: the program in its window. The main thread opens the window and stays in
+// freeglut's main loop, while a thread of its own opens the sound output beside the
+// graphics start-up; the program thread runs the program on the console over the window
+// backend. Exit code 0 when the program ends (by itself or by a stop request), 111 when no
+// sound device opens, 222 when no sound context can be made (both before any window
+// shows), 1 when there is no usable display or display mode (freeglut's message) or the
+// program thread fails.
 #include <X11/Xlib.h>
 
 #include <GL/freeglut.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
+#include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/shell.h"
 #include "console/console.h"
@@ -28,30 +34,61 @@ namespace {
 using namespace zephira;
 using console::window::Sound;
 
-// freeglut ends the process itself when the display or a display mode is missing; the
-// sound device is closed then too, so that OpenAL's writers finish their output.
+// The sound output while it is being opened, and once it is open. The main thread alone
+// touches these; the open output lives until main ends, or else until the process does
+// (another thread may still be using it while exit() runs).
+std::future<std::unique_ptr<Sound>> g_sound_opening;
 Sound* g_sound = nullptr;
+
+// The process may end through exit() (freeglut's errors, Xlib's lost connection): the
+// sound device is closed then too, so that OpenAL's writers finish their output.
 void close_sound_at_exit() {
   if (g_sound != nullptr) g_sound->close();
+}
+
+// Waits until the sound output is open. When it cannot be opened the process ends here,
+// with the exit code for what was missing.
+Sound& finish_opening_sound() {
+  if (g_sound_opening.valid()) {
+    try {
+      g_sound = g_sound_opening.get().release();
+    } catch (const console::window::SoundUnavailable& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      std::exit(e.exit_code());
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "zephira1: the sound output failed: %s\n", e.what());
+      std::exit(1);
+    }
+    std::atexit(close_sound_at_exit);
+  }
+  return *g_sound;
+}
+
+// At main's end, with every other thread gone.
+void free_sound() {
+  delete std::exchange(g_sound, nullptr);
+}
+
+// freeglut's fatal errors end the process with exit code 1, as freeglut itself would. The
+// sound output is waited for first: no thread may be left opening it while the process
+// ends, and a missing sound device keeps its own exit code.
+void on_freeglut_error(const char* format, va_list args) {
+  finish_opening_sound();  // closed by the exit hook
+  std::fputs("zephira1: ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputc('\n', stderr);
+  std::exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  g_sound_opening = std::async(std::launch::async, [] { return std::make_unique<Sound>(); });
+
   // The program thread talks to the X server over a connection of its own (the waker), and
   // so does the thread that watches for Ctrl+Break.
   XInitThreads();
-
-  std::optional<Sound> sound;
-  try {
-    sound.emplace();
-  } catch (const console::window::SoundUnavailable& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return e.exit_code();
-  }
-  g_sound = &*sound;
-  std::atexit(close_sound_at_exit);
-
+  glutInitErrorFunc(on_freeglut_error);
   glutInit(&argc, argv);
 
   console::KeyBuffer keys;
@@ -61,12 +98,17 @@ int main(int argc, char** argv) {
     waker.emplace();
     break_watcher.emplace(keys);
   } catch (const std::exception& e) {
+    finish_opening_sound();
     std::fprintf(stderr, "%s\n", e.what());
+    free_sound();
     return 1;
   }
 
-  // The program thread starts first: the banner is ready by the time the window shows.
-  console::window::WindowBackend backend(keys, *sound, *waker);
+  // Ready before the window is made: a missing sound device ends the program first.
+  Sound& sound = finish_opening_sound();
+
+  // The program thread starts before the window: the banner is ready by the time it shows.
+  console::window::WindowBackend backend(keys, sound, *waker);
   std::atomic<int> exit_code{0};
   std::thread program([&] {
     try {
@@ -91,6 +133,6 @@ int main(int argc, char** argv) {
   keys.request_stop();
   program.join();
   break_watcher.reset();
-  sound->close();
+  free_sound();
   return exit_code.load();
 }

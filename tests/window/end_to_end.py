@@ -3,9 +3,11 @@
 with xdotool, read the window back with xwd and decode its 80x25 cells by matching them
 against the font's glyphs, and compare them with the page that the replay tool shows after
 the same keys. Also checks the beep in OpenAL Soft's wave writer output, the exit codes and
-the way the window ends.
+the way the window ends, the cursor's blink, and what the window tells a window manager
+(its smallest size, its class, its process, no position of its own).
 
 Usage: end_to_end.py --program zephira1 --replay zephira1-replay --font cp437_font.h
+                     --picture picture.h
 """
 import argparse
 import ctypes
@@ -22,15 +24,6 @@ COLUMNS, ROWS = 80, 25
 CELL_W, CELL_H = 8, 16
 PICTURE_W, PICTURE_H = COLUMNS * CELL_W, ROWS * CELL_H
 CURSOR_LINES = (14, 15)  # the cursor bar: the cell's two lowest scan lines
-
-# The standard 16 colours of a colour text screen.
-PALETTE = [
-    (0x00, 0x00, 0x00), (0x00, 0x00, 0xAA), (0x00, 0xAA, 0x00), (0x00, 0xAA, 0xAA),
-    (0xAA, 0x00, 0x00), (0xAA, 0x00, 0xAA), (0xAA, 0x55, 0x00), (0xAA, 0xAA, 0xAA),
-    (0x55, 0x55, 0x55), (0x55, 0x55, 0xFF), (0x55, 0xFF, 0x55), (0x55, 0xFF, 0xFF),
-    (0xFF, 0x55, 0x55), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF),
-]
-COLOUR_INDEX = {rgb: i for i, rgb in enumerate(PALETTE)}
 
 BEEP_HZ, BEEP_SECONDS = 783.99, 0.2
 
@@ -68,6 +61,18 @@ class Font:
 
     def canonical(self, code):
         return self.by_glyph[self.glyphs[code]]
+
+
+def read_palette(header_path):
+    """The 16 colours as the program draws them, in palette order."""
+    text = open(header_path).read()
+    block = re.search(r"kPalette = \{\{(.*?)\}\};", text, re.S).group(1)
+    colours = [tuple(int(v, 16) for v in rgb) for rgb in
+               re.findall(r"\{0x([0-9A-Fa-f]{2}), 0x([0-9A-Fa-f]{2}), 0x([0-9A-Fa-f]{2})\}",
+                          block)]
+    check(len(colours) == 16, "the palette has %d colours" % len(colours))
+    check(len(set(colours)) == 16, "the palette repeats a colour")
+    return colours
 
 
 # ---------------------------------------------------------------------------------------
@@ -121,7 +126,8 @@ class Screen:
         return ["".join(chr(c) if 0x20 <= c < 0x7F else "?" for c in row) for row in self.codes]
 
 
-def decode(image, font, scale=1, left=0, top=0):
+def decode(image, font, palette, scale=1, left=0, top=0):
+    colour_index = {rgb: i for i, rgb in enumerate(palette)}
     codes, fgs, bgs = [], [], []
     cursor = None
     for r in range(ROWS):
@@ -134,10 +140,10 @@ def decode(image, font, scale=1, left=0, top=0):
                 for x in range(CELL_W):
                     px = left + (c * CELL_W + x) * scale + scale // 2
                     rgb = image.rgb(px, y)
-                    check(rgb in COLOUR_INDEX,
+                    check(rgb in colour_index,
                           "row %d col %d: colour %s is not in the palette (blurred or shifted?)"
                           % (r + 1, c + 1, rgb))
-                    row.append(COLOUR_INDEX[rgb])
+                    row.append(colour_index[rgb])
                 cell.append(row)
             code, fg, bg, has_cursor = decode_cell(cell, font, r, c)
             if has_cursor:
@@ -247,29 +253,120 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
+class XSizeHints(ctypes.Structure):
+    _fields_ = [("flags", ctypes.c_long)] + \
+        [(name, ctypes.c_int) for name in
+         ("x", "y", "width", "height", "min_width", "min_height", "max_width", "max_height",
+          "width_inc", "height_inc", "min_aspect_x", "min_aspect_y", "max_aspect_x",
+          "max_aspect_y", "base_width", "base_height", "win_gravity")]
+
+
+class XClassHint(ctypes.Structure):
+    _fields_ = [("res_name", ctypes.c_void_p), ("res_class", ctypes.c_void_p)]
+
+
+# Size hint flags, from X11/Xutil.h.
+US_POSITION, P_POSITION, P_MIN_SIZE = 1 << 0, 1 << 2, 1 << 4
+XA_CARDINAL = 6
+CLIENT_MESSAGE = 33
+
+
+class X:
+    """A connection to the X server of its own, through libX11."""
+
+    def __init__(self):
+        lib = self.lib = ctypes.cdll.LoadLibrary("libX11.so.6")
+        display, window, atom = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong
+        for name, restype, argtypes in (
+                ("XOpenDisplay", display, [ctypes.c_char_p]),
+                ("XCloseDisplay", ctypes.c_int, [display]),
+                ("XFlush", ctypes.c_int, [display]),
+                ("XFree", ctypes.c_int, [ctypes.c_void_p]),
+                ("XDefaultRootWindow", window, [display]),
+                ("XInternAtom", atom, [display, ctypes.c_char_p, ctypes.c_int]),
+                ("XSendEvent", ctypes.c_int,
+                 [display, window, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]),
+                ("XGetWMNormalHints", ctypes.c_int,
+                 [display, window, ctypes.POINTER(XSizeHints), ctypes.POINTER(ctypes.c_long)]),
+                ("XGetClassHint", ctypes.c_int, [display, window, ctypes.POINTER(XClassHint)]),
+                ("XGetWindowProperty", ctypes.c_int,
+                 [display, window, atom, ctypes.c_long, ctypes.c_long, ctypes.c_int, atom,
+                  ctypes.POINTER(atom), ctypes.POINTER(ctypes.c_int),
+                  ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                  ctypes.POINTER(ctypes.c_void_p)]),
+                ("XTranslateCoordinates", ctypes.c_int,
+                 [display, window, window, ctypes.c_int, ctypes.c_int,
+                  ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                  ctypes.POINTER(window)])):
+            getattr(lib, name).restype = restype
+            getattr(lib, name).argtypes = argtypes
+        self.display = lib.XOpenDisplay(None)
+        check(self.display, "cannot open the display")
+
+    def close(self):
+        self.lib.XCloseDisplay(self.display)
+
+    def atom(self, name):
+        return self.lib.XInternAtom(self.display, name.encode(), 0)
+
+    def send_close_request(self, window):
+        """Sends the window the WM_DELETE_WINDOW request a window manager sends on close."""
+        event = XEvent()
+        event.xclient.type = CLIENT_MESSAGE
+        event.xclient.window = int(window)
+        event.xclient.message_type = self.atom("WM_PROTOCOLS")
+        event.xclient.format = 32
+        event.xclient.data[0] = self.atom("WM_DELETE_WINDOW")
+        event.xclient.data[1] = 0  # CurrentTime
+        self.lib.XSendEvent(self.display, int(window), 0, 0, ctypes.byref(event))
+        self.lib.XFlush(self.display)
+
+    def origin(self, window):
+        """Where the window's top left stands on the screen."""
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        self.lib.XTranslateCoordinates(self.display, int(window),
+                                       self.lib.XDefaultRootWindow(self.display), 0, 0,
+                                       ctypes.byref(x), ctypes.byref(y), ctypes.byref(child))
+        return x.value, y.value
+
+    def normal_hints(self, window):
+        hints, supplied = XSizeHints(), ctypes.c_long()
+        check(self.lib.XGetWMNormalHints(self.display, int(window), ctypes.byref(hints),
+                                         ctypes.byref(supplied)),
+              "the window has no WM_NORMAL_HINTS")
+        return hints
+
+    def class_hint(self, window):
+        hint = XClassHint()
+        check(self.lib.XGetClassHint(self.display, int(window), ctypes.byref(hint)),
+              "the window has no WM_CLASS")
+        names = tuple(ctypes.string_at(p).decode() for p in (hint.res_name, hint.res_class))
+        for p in (hint.res_name, hint.res_class):
+            self.lib.XFree(p)
+        return names
+
+    def cardinals(self, window, name):
+        """The 32-bit items of a CARDINAL property; None when the window has none."""
+        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        status = self.lib.XGetWindowProperty(
+            self.display, int(window), self.atom(name), 0, 16, 0, XA_CARDINAL,
+            ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(count),
+            ctypes.byref(after), ctypes.byref(data))
+        if status != 0 or actual_type.value != XA_CARDINAL or actual_format.value != 32:
+            return None
+        # Xlib hands 32-bit items over as longs.
+        values = list(ctypes.cast(data, ctypes.POINTER(ctypes.c_long))[:count.value])
+        self.lib.XFree(data)
+        return values
+
+
 def send_close_request(window):
-    """Sends the window the WM_DELETE_WINDOW request a window manager sends on close."""
-    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    xlib.XInternAtom.restype = ctypes.c_ulong
-    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                ctypes.POINTER(XEvent)]
-    xlib.XFlush.argtypes = [ctypes.c_void_p]
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = xlib.XOpenDisplay(None)
-    check(display, "cannot open the display for the close request")
-    event = XEvent()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.window = int(window)
-    event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
-    event.xclient.format = 32
-    event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.xclient.data[1] = 0  # CurrentTime
-    xlib.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
-    xlib.XFlush(display)
-    xlib.XCloseDisplay(display)
+    x = X()
+    try:
+        x.send_close_request(window)
+    finally:
+        x.close()
 
 
 # ---------------------------------------------------------------------------------------
@@ -335,7 +432,7 @@ def wait_for_page(ctx, run, page, what, placement=(1, 0, 0), want_cursor=True):
             time.sleep(0.05)
             continue
         try:
-            screen = decode(image, ctx.font, scale, left, top)
+            screen = decode(image, ctx.font, ctx.palette, scale, left, top)
         except Failure as e:  # a frame still being drawn, or a picture gone wrong
             found = [str(e)]
             time.sleep(0.05)
@@ -352,6 +449,28 @@ def wait_for_page(ctx, run, page, what, placement=(1, 0, 0), want_cursor=True):
         check(screen.cursor == page.cursor,
               "%s: cursor at %s, the replay's at %s" % (what, screen.cursor, page.cursor))
     return image
+
+
+def watch_blink(ctx, run, page, what, placement=(1, 0, 0)):
+    """Polls the window, which shows the page with its cursor, until the cursor has gone off
+    and come on again: the cursor alone blinks, in its own cell, and every frame on the
+    way shows the page exactly."""
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    scale, left, top = placement
+    states = []  # the cursor's states seen, one entry for each change
+    while time.monotonic() < deadline and states[-2:] != [False, True]:
+        screen = decode(screenshot(run.window), ctx.font, ctx.palette, scale, left, top)
+        found = differences(screen, page, ctx.font)
+        check(not found, "%s: a frame of the blink does not show the replay's page:\n  %s"
+              % (what, "\n  ".join(found[:6])))
+        shown = screen.cursor is not None
+        if shown:
+            check(screen.cursor == page.cursor, "%s: cursor at %s, the replay's at %s"
+                  % (what, screen.cursor, page.cursor))
+        if not states or states[-1] != shown:
+            states.append(shown)
+        time.sleep(0.05)
+    check(states[-2:] == [False, True], "%s: the cursor does not blink (seen %s)" % (what, states))
 
 
 # ---------------------------------------------------------------------------------------
@@ -434,6 +553,7 @@ class Context:
     def __init__(self, args, tmp):
         self.program, self.replay_tool, self.tmp = args.program, args.replay, tmp
         self.font = Font(args.font)
+        self.palette = read_palette(args.picture)
 
     def page_after(self, keys):
         return replay(self.replay_tool, keys)
@@ -504,15 +624,49 @@ def scenario_resize_and_close(ctx):
         image = wait_for_page(ctx, run, ctx.page_after("\r\r"), "the menu at scale 2",
                               placement=(2, 10, 25))
         for x, y in ((0, 0), (9, 400), (1299, 849), (650, 24), (650, 825)):
-            check(image.rgb(x, y) == PALETTE[0], "border pixel (%d, %d) is not black" % (x, y))
+            check(image.rgb(x, y) == ctx.palette[0], "border pixel (%d, %d) is not black" % (x, y))
         type_keys(window, "2")
         wait_for_page(ctx, run, ctx.page_after("\r\r2"), "an echo at scale 2",
                       placement=(2, 10, 25))
+        watch_blink(ctx, run, ctx.page_after("\r\r2"), "the blink at scale 2",
+                    placement=(2, 10, 25))
         send_close_request(window)
         code = run.wait_exit("a close request")
         check(code == 0, "exit code %d after a close request" % code)
         check_beeps(run.wave, 0)
     finally:
+        run.kill()
+
+
+def scenario_desktop(ctx):
+    """What the window tells a window manager: no position of its own (with none running it
+    stands at the top left), 640x400 as its smallest size, its class and its process. The
+    cursor blinks at the main menu."""
+    run = Run(ctx, "desktop")
+    x = X()
+    try:
+        window = run.find_window()
+        check(x.origin(window) == (0, 0), "the window stands at %s, not at the top left"
+              % (x.origin(window),))
+        hints = x.normal_hints(window)
+        check(hints.flags & P_MIN_SIZE and (hints.min_width, hints.min_height) == (640, 400),
+              "the size hints hold no minimum of 640x400 (flags %#x, minimum %dx%d)"
+              % (hints.flags, hints.min_width, hints.min_height))
+        check(not hints.flags & (US_POSITION | P_POSITION),
+              "the size hints ask for a position (flags %#x)" % hints.flags)
+        check(x.class_hint(window) == ("zephira1", "Zephira1"),
+              "WM_CLASS is %r" % (x.class_hint(window),))
+        check(x.cardinals(window, "_NET_WM_PID") == [run.process.pid],
+              "_NET_WM_PID is %r, the process %d" % (x.cardinals(window, "_NET_WM_PID"),
+                                                     run.process.pid))
+        type_keys(window, "\r\r")
+        wait_for_page(ctx, run, ctx.page_after("\r\r"), "the main menu")
+        watch_blink(ctx, run, ctx.page_after("\r\r"), "the blink at the main menu")
+        type_keys(window, SHELL_END)
+        code = run.wait_exit("X at the main menu")
+        check(code == 0, "exit code %d after X at the main menu" % code)
+    finally:
+        x.close()
         run.kill()
 
 
@@ -575,8 +729,9 @@ def scenario_no_display(ctx):
         run.kill()
 
 
-SCENARIOS = [scenario_shell_road, scenario_error_trap, scenario_resize_and_close, scenario_alt_f4,
-             scenario_ctrl_break, scenario_no_sound_device, scenario_no_display]
+SCENARIOS = [scenario_shell_road, scenario_error_trap, scenario_resize_and_close,
+             scenario_desktop, scenario_alt_f4, scenario_ctrl_break, scenario_no_sound_device,
+             scenario_no_display]
 
 
 def main():
@@ -584,6 +739,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--replay", required=True)
     parser.add_argument("--font", required=True)
+    parser.add_argument("--picture", required=True)
     parser.add_argument("--only", help="run only the scenarios whose name has this text")
     parser.add_argument("--keep", help="write the wave files and settings here, and keep them")
     args = parser.parse_args()

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "console/window/keys.h"
@@ -40,7 +43,7 @@ TEST(WindowPlacement, LargestWholeScaleCentred) {
 class WindowPicture : public ::testing::Test {
  protected:
   PageView view;
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kPicturePixels);
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kRowPixels);
 
   void SetUp() override {
     for (Cell& cell : view.cells) cell = Cell{' ', 15, 1};
@@ -48,16 +51,15 @@ class WindowPicture : public ::testing::Test {
   Cell& cell(int row, int col) {
     return view.cells[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
   }
-  void compose(BlinkPhase phase = {}) {
-    compose_picture(view, phase, std::span<std::uint32_t, kPicturePixels>(pixels));
+  void compose(int row, bool text_on = true) {
+    compose_row(view, row, text_on, std::span<std::uint32_t, kRowPixels>(pixels));
   }
-  // The 8 pixels of one scan line of a cell as a bit pattern of those equal to `colour`.
-  unsigned line_bits(int row, int col, int line, Rgb colour) const {
+  // The 8 pixels of one scan line of a cell of the composed row as a bit pattern of those
+  // equal to `colour`.
+  unsigned line_bits(int col, int line, Rgb colour) const {
     unsigned bits = 0;
     for (int x = 0; x < kCellWidth; ++x) {
-      const auto index = static_cast<std::size_t>(((row - 1) * kCellHeight + line) *
-                                                      kPictureWidth +
-                                                  (col - 1) * kCellWidth + x);
+      const auto index = static_cast<std::size_t>(line * kPictureWidth + (col - 1) * kCellWidth + x);
       if (pixels[index] == packed_pixel(colour)) bits |= 0x80u >> x;
     }
     return bits;
@@ -74,41 +76,126 @@ constexpr unsigned kLetterA[16] = {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xF
 
 TEST_F(WindowPicture, GlyphInItsCellInForegroundOnBackground) {
   cell(3, 80) = Cell{'A', 15, 1};
-  compose();
+  compose(3);
   for (int line = 0; line < kCellHeight; ++line) {
-    EXPECT_EQ(line_bits(3, 80, line, kWhite), kLetterA[line]) << "line " << line;
-    EXPECT_EQ(line_bits(3, 80, line, kBlue), ~kLetterA[line] & 0xFFu) << "line " << line;
+    EXPECT_EQ(line_bits(80, line, kWhite), kLetterA[line]) << "line " << line;
+    EXPECT_EQ(line_bits(80, line, kBlue), ~kLetterA[line] & 0xFFu) << "line " << line;
   }
-  // The neighbours stay blank blue.
-  EXPECT_EQ(line_bits(3, 79, 7, kBlue), 0xFFu);
-  EXPECT_EQ(line_bits(4, 80, 0, kBlue), 0xFFu);
+  // The neighbour stays blank blue, and so does the same column of another row.
+  EXPECT_EQ(line_bits(79, 7, kBlue), 0xFFu);
+  compose(4);
+  EXPECT_EQ(line_bits(80, 7, kBlue), 0xFFu);
 }
 
-TEST_F(WindowPicture, CursorBarOnlyWhileAnAnswerIsReadAndInItsBlinkPhase) {
+// The window draws the cursor over the picture: a blink leaves the picture as it is.
+TEST_F(WindowPicture, HoldsNoCursor) {
   view.cursor = Cursor{24, 60, false};
-  struct Case {
-    bool reading;
-    bool cursor_on;
-    unsigned bar;  // expected white bits on scan lines 14 and 15
-  };
-  const Case cases[] = {{true, true, 0xFF}, {true, false, 0x00}, {false, true, 0x00}};
-  for (const Case& c : cases) {
-    view.reading_answer = c.reading;
-    compose(BlinkPhase{c.cursor_on, true});
-    EXPECT_EQ(line_bits(24, 60, 14, kWhite), c.bar);
-    EXPECT_EQ(line_bits(24, 60, 15, kWhite), c.bar);
-    EXPECT_EQ(line_bits(24, 60, 13, kWhite), 0u);  // above the bar: the blank cell
-    EXPECT_EQ(line_bits(24, 61, 15, kWhite), 0u);  // the next cell has no bar
-  }
+  view.reading_answer = true;
+  compose(24);
+  EXPECT_EQ(line_bits(60, 14, kBlue), 0xFFu);
+  EXPECT_EQ(line_bits(60, 15, kBlue), 0xFFu);
 }
 
 TEST_F(WindowPicture, BlinkingForegroundHidesInTheOffPhase) {
   cell(1, 1) = Cell{'A', 16 + 7, 1};  // blinking grey
-  compose(BlinkPhase{true, true});
-  EXPECT_EQ(line_bits(1, 1, 7, kGrey), kLetterA[7]);
-  compose(BlinkPhase{true, false});
-  EXPECT_EQ(line_bits(1, 1, 7, kGrey), 0u);
-  EXPECT_EQ(line_bits(1, 1, 7, kBlue), 0xFFu);
+  compose(1, true);
+  EXPECT_EQ(line_bits(1, 7, kGrey), kLetterA[7]);
+  compose(1, false);
+  EXPECT_EQ(line_bits(1, 7, kGrey), 0u);
+  EXPECT_EQ(line_bits(1, 7, kBlue), 0xFFu);
+}
+
+// Cells worked by hand: left = placement left + (col - 1) * 8 * scale, top = placement top +
+// (row - 1) * 16 * scale.
+TEST(WindowCells, CellRectangles) {
+  struct Case {
+    Placement place;
+    int row, col;
+    PixelRect want;
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, 1, 1, {0, 0, 8, 16}},
+      {{1, 0, 0}, 25, 80, {632, 384, 8, 16}},
+      {{2, 10, 25}, 25, 80, {10 + 79 * 16, 25 + 24 * 32, 16, 32}},  // 1274, 793
+      {{1, 319, 200}, 2, 3, {335, 216, 8, 16}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cell_rect(c.place, c.row, c.col), c.want) << c.row << "," << c.col;
+  }
+}
+
+// The bar covers the cell's scan lines 14 and 15, in the foreground of the cell under it,
+// only while an answer is read and the cursor is in its on phase.
+TEST(WindowCursor, BarWhileAnAnswerIsReadAndInItsOnPhase) {
+  PageView view;
+  view.cursor = Cursor{24, 60, false};
+  view.cells[23 * kColumns + 59] = Cell{'A', 14, 1};  // yellow (14) on blue
+  struct Case {
+    bool reading, cursor_on;
+    Placement place;
+    std::optional<CursorBar> want;
+  };
+  const Case cases[] = {
+      // Cell (24, 60) at scale 1: left 59 * 8 = 472, top 23 * 16 = 368, bar from 368 + 14.
+      {true, true, {1, 0, 0}, CursorBar{{472, 382, 8, 2}, 14}},
+      // At scale 2 from (10, 25): left 10 + 59 * 16 = 954, top 25 + 23 * 32 = 761, bar from
+      // 761 + 28, 4 window lines high.
+      {true, true, {2, 10, 25}, CursorBar{{954, 789, 16, 4}, 14}},
+      {true, false, {1, 0, 0}, std::nullopt},
+      {false, true, {1, 0, 0}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    view.reading_answer = c.reading;
+    EXPECT_EQ(cursor_bar(view, BlinkPhase{c.cursor_on, true}, c.place), c.want)
+        << c.reading << c.cursor_on << " scale " << c.place.scale;
+  }
+  // Over a blinking character the bar keeps the foreground, also while the text is hidden.
+  view.reading_answer = true;
+  view.cells[23 * kColumns + 59] = Cell{'A', 16 + 14, 1};
+  const auto bar = cursor_bar(view, BlinkPhase{true, false}, Placement{});
+  ASSERT_TRUE(bar.has_value());
+  EXPECT_EQ(bar->colour, 14);
+}
+
+RowSet rows_of(std::initializer_list<int> rows) {
+  RowSet set;
+  for (int row : rows) set.set(static_cast<std::size_t>(row - 1));
+  return set;
+}
+
+TEST(WindowRows, ChangedRowsAreTheRowsWithADifferentCell) {
+  const PageView before;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, Cell>> changes;  // cell index, new cell
+    Cursor cursor;
+    RowSet want;
+  };
+  const Case cases[] = {
+      {"nothing", {}, Cursor{}, RowSet{}},
+      {"a character in row 5", {{4 * kColumns + 10, Cell{'1', 7, 0}}}, Cursor{}, rows_of({5})},
+      {"a colour alone in row 7", {{6 * kColumns, Cell{' ', 7, 1}}}, Cursor{}, rows_of({7})},
+      {"the first and the last cell",
+       {{0, Cell{'x', 7, 0}}, {kRows * kColumns - 1, Cell{'y', 7, 0}}}, Cursor{},
+       rows_of({1, 25})},
+      // The cursor is drawn over the picture: moving it changes no row.
+      {"the cursor alone", {}, Cursor{12, 40, false}, RowSet{}},
+  };
+  for (const Case& c : cases) {
+    PageView after = before;
+    for (const auto& [index, cell] : c.changes) after.cells[static_cast<std::size_t>(index)] = cell;
+    after.cursor = c.cursor;
+    EXPECT_EQ(changed_rows(before, after), c.want) << c.what;
+  }
+}
+
+TEST(WindowRows, BlinkingRowsHoldABlinkingForeground) {
+  PageView view;
+  EXPECT_EQ(rows_with_blinking_text(view), RowSet{});
+  view.cells[1 * kColumns] = Cell{'a', 31, 0};       // row 2, blinking white
+  view.cells[kRows * kColumns - 1] = Cell{' ', 16, 0};  // row 25, blinking black
+  view.cells[2 * kColumns] = Cell{'b', 15, 0};       // row 3, steady white
+  EXPECT_EQ(rows_with_blinking_text(view), rows_of({2, 25}));
 }
 
 TEST(WindowBlinkClock, RunsOnlyForACursorOrBlinkingText) {

@@ -1,12 +1,15 @@
-// The picture of the text page: 8x16 cells in the 16-colour palette, the blinking cursor and
-// blinking characters, and where the picture stands in a window of any size. Pure code with
-// no GL, so that it can be tested without a display.
+// The picture of the text page: 8x16 cells in the 16-colour palette and blinking
+// characters, drawn row by row; where the picture stands in a window of any size; and the
+// blinking cursor bar that the window draws over it. Pure code with no GL, so that it can be
+// tested without a display.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "console/text_page.h"
@@ -52,11 +55,12 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
 inline constexpr int kBorderColour = 0;
 
 // The cursor is a bar over the cell's two lowest scan lines, in the cell's foreground
-// colour, as a text screen shows it.
+// colour (also while a blinking character is hidden), as a text screen shows it.
 inline constexpr int kCursorFirstLine = 14;
 
 // The blink clock: the cursor turns on or off at every tick, blinking characters at every
-// second tick. Each tick redraws the window, which is the one cost of an idle program.
+// second tick. A tick that only turns the cursor redraws and presents the cursor's cell
+// alone; one that turns blinking characters draws their rows again.
 inline constexpr int kBlinkTickMs = 530;
 inline constexpr int kTicksPerTextBlink = 2;
 
@@ -78,11 +82,41 @@ struct BlinkPhase {
   bool text_on = true;
 };
 
+constexpr bool is_blinking(const Cell& cell) { return cell.fg >= kBlinkingForeground; }
+
 // Whether the picture changes with the blink clock at all.
 constexpr bool needs_blink_clock(const PageView& view) {
-  if (view.reading_answer) return true;
-  return std::any_of(view.cells.begin(), view.cells.end(),
-                     [](const Cell& cell) { return cell.fg >= kBlinkingForeground; });
+  return view.reading_answer || std::any_of(view.cells.begin(), view.cells.end(), is_blinking);
+}
+
+// A set of text rows: bit row - 1 stands for row `row`.
+using RowSet = std::bitset<kRows>;
+
+// The cells of one text row (1 to 25).
+constexpr std::span<const Cell, kColumns> row_cells(const PageView& view, int row) {
+  return std::span<const Cell, kColumns>(
+      view.cells.data() + static_cast<std::size_t>((row - 1) * kColumns), kColumns);
+}
+
+// The rows whose cells differ between two views: the rows to draw again.
+inline RowSet changed_rows(const PageView& before, const PageView& after) {
+  RowSet rows;
+  for (int row = 1; row <= kRows; ++row) {
+    const auto a = row_cells(before, row);
+    const auto b = row_cells(after, row);
+    rows[static_cast<std::size_t>(row - 1)] = !std::equal(a.begin(), a.end(), b.begin());
+  }
+  return rows;
+}
+
+// The rows that hold blinking characters: the rows a text blink draws again.
+inline RowSet rows_with_blinking_text(const PageView& view) {
+  RowSet rows;
+  for (int row = 1; row <= kRows; ++row) {
+    const auto cells = row_cells(view, row);
+    rows[static_cast<std::size_t>(row - 1)] = std::any_of(cells.begin(), cells.end(), is_blinking);
+  }
+  return rows;
 }
 
 // A pixel as the GL texture takes it: the bytes R, G, B, A in memory order.
@@ -91,7 +125,11 @@ constexpr std::uint32_t packed_pixel(Rgb c) {
          (std::uint32_t{0xFF} << 24);
 }
 
-constexpr Rgb foreground_rgb(int fg) { return kPalette[static_cast<std::size_t>(fg & 15)]; }
+// The palette colour of a foreground, blinking or not.
+constexpr int foreground_colour(int fg) { return fg & 15; }
+constexpr Rgb foreground_rgb(int fg) {
+  return kPalette[static_cast<std::size_t>(foreground_colour(fg))];
+}
 constexpr Rgb background_rgb(int bg) { return kPalette[static_cast<std::size_t>(bg & 7)]; }
 
 // The 16 row bytes of the glyph of a character code.
@@ -101,30 +139,26 @@ constexpr std::span<const std::uint8_t, kCellHeight> glyph_of(char ch) {
                                                     kCellHeight);
 }
 
-// Draws the page into a 640x400 picture, row by row from the top.
-inline void compose_picture(const PageView& view, BlinkPhase phase,
-                            std::span<std::uint32_t, kPicturePixels> pixels) {
-  const bool cursor_shows = view.reading_answer && phase.cursor_on;
-  for (int row = 1; row <= kRows; ++row) {
-    for (int col = 1; col <= kColumns; ++col) {
-      const Cell& cell = view.cells[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
-      const std::uint32_t bg = packed_pixel(background_rgb(cell.bg));
-      const bool hidden = cell.fg >= kBlinkingForeground && !phase.text_on;
-      const std::uint32_t fg = hidden ? bg : packed_pixel(foreground_rgb(cell.fg));
-      const bool cursor_here =
-          cursor_shows && view.cursor.row == row && view.cursor.col == col;
-      const auto glyph = glyph_of(cell.ch);
-      for (int line = 0; line < kCellHeight; ++line) {
-        const bool bar = cursor_here && line >= kCursorFirstLine;
-        const std::uint8_t bits = bar ? std::uint8_t{0xFF} : glyph[static_cast<std::size_t>(line)];
-        const std::uint32_t on = bar ? packed_pixel(foreground_rgb(cell.fg)) : fg;
-        std::uint32_t* out = pixels.data() +
-                             static_cast<std::size_t>(((row - 1) * kCellHeight + line) *
-                                                          kPictureWidth +
-                                                      (col - 1) * kCellWidth);
-        for (int x = 0; x < kCellWidth; ++x) {
-          out[x] = (bits & (0x80u >> x)) ? on : bg;
-        }
+inline constexpr std::size_t kRowPixels = std::size_t{kPictureWidth} * kCellHeight;
+
+// Draws one text row (1 to 25) of the page into its 640x16 pixels, top line first,
+// without the cursor: the window draws the cursor over the picture, so that a blink
+// changes nothing here.
+inline void compose_row(const PageView& view, int row, bool text_on,
+                        std::span<std::uint32_t, kRowPixels> pixels) {
+  const auto cells = row_cells(view, row);
+  for (int col = 1; col <= kColumns; ++col) {
+    const Cell& cell = cells[static_cast<std::size_t>(col - 1)];
+    const std::uint32_t bg = packed_pixel(background_rgb(cell.bg));
+    const std::uint32_t fg =
+        is_blinking(cell) && !text_on ? bg : packed_pixel(foreground_rgb(cell.fg));
+    const auto glyph = glyph_of(cell.ch);
+    for (int line = 0; line < kCellHeight; ++line) {
+      const std::uint8_t bits = glyph[static_cast<std::size_t>(line)];
+      std::uint32_t* out =
+          pixels.data() + static_cast<std::size_t>(line * kPictureWidth + (col - 1) * kCellWidth);
+      for (int x = 0; x < kCellWidth; ++x) {
+        out[x] = (bits & (0x80u >> x)) ? fg : bg;
       }
     }
   }
@@ -145,6 +179,42 @@ constexpr Placement place_picture(int window_width, int window_height) {
       std::max(1, std::min(window_width / kPictureWidth, window_height / kPictureHeight));
   return Placement{scale, std::max(0, (window_width - kPictureWidth * scale) / 2),
                    std::max(0, (window_height - kPictureHeight * scale) / 2)};
+}
+
+// A rectangle of window pixels, counted from the window's top left.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The cell at a row and column (from 1) of the picture as placed in the window.
+constexpr PixelRect cell_rect(Placement place, int row, int col) {
+  return PixelRect{place.left + (col - 1) * kCellWidth * place.scale,
+                   place.top + (row - 1) * kCellHeight * place.scale, kCellWidth * place.scale,
+                   kCellHeight * place.scale};
+}
+
+// The cursor bar as the window draws it over the picture.
+struct CursorBar {
+  PixelRect rect;
+  int colour = 0;  // in the palette
+
+  friend constexpr bool operator==(const CursorBar&, const CursorBar&) = default;
+};
+
+// The cursor bar, while an answer is being read and the cursor is in its on phase.
+constexpr std::optional<CursorBar> cursor_bar(const PageView& view, BlinkPhase phase,
+                                              Placement place) {
+  if (!view.reading_answer || !phase.cursor_on) return std::nullopt;
+  const PixelRect cell = cell_rect(place, view.cursor.row, view.cursor.col);
+  const int first = kCursorFirstLine * place.scale;
+  const Cell& under = row_cells(view, view.cursor.row)[static_cast<std::size_t>(view.cursor.col - 1)];
+  return CursorBar{PixelRect{cell.left, cell.top + first, cell.width, cell.height - first},
+                   foreground_colour(under.fg)};
 }
 
 }  // namespace zephira::console::window

@@ -29,7 +29,10 @@ Sound::Sound() {
                            std::string("zephira1: no sound device could be opened") +
                                kSettingsHint);
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  // The beep goes straight to the output: no effect sends, which would cost every voice
+  // the context keeps ready their own mixing state.
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  ALCcontext* context = alcCreateContext(device, attributes);
   if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
     if (context != nullptr) alcDestroyContext(context);
     alcCloseDevice(device);

@@ -12,9 +12,12 @@ class BreakWatcher;
 class WindowBackend;
 class Waker;
 
-// Opens the 640x400 window "Untitled" (freeglut must be initialised) and loads the GL entry
-// points; a failure to load them is reported on stderr and the window goes on without them.
-// The waker and the break watcher are given the window.
+// Opens the 640x400 window "Untitled" (freeglut must be initialised); the GL entry points
+// are loaded once its first picture is out, and a failure to load them is reported on
+// stderr and the window goes on without them.
+// The window's size hints hold 640x400 as its smallest size; it carries WM_CLASS
+// "zephira1", "Zephira1" and the process id. The waker and the break watcher are given the
+// window.
 void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker,
                  BreakWatcher& break_watcher);
 
