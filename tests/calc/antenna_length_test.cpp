@@ -103,6 +103,19 @@ struct SearchCase {
   std::uint64_t trials;
 };
 
+// The search for the case's target and wire ends as the case says, without an error.
+void expect_search(const SearchCase& c) {
+  SCOPED_TRACE(c.target_in);
+  console::ErrorLatch errors;
+  const ResonanceSearch r = resonance_search(c.target_in, wire_diameter_m(c.diameter_in), errors);
+  EXPECT_EQ(r.frequency_mhz, c.frequency_mhz);
+  EXPECT_EQ(r.last.correction_factor, c.correction_factor);
+  EXPECT_EQ(r.last.length_in, c.length_in);
+  EXPECT_EQ(r.previous_length_in, c.previous_length_in);
+  EXPECT_EQ(r.trials, c.trials);
+  EXPECT_FALSE(errors.raised());
+}
+
 TEST_F(AntennaLengthTest, ResonanceSearch) {
   const SearchCase cases[] = {
       // A 28-inch monopole of 0.1-inch wire: 130 trials.
@@ -118,16 +131,7 @@ TEST_F(AntennaLengthTest, ResonanceSearch) {
       // wavelength falls to about 3.4 wire diameters, and the search settles there.
       {1e-6f, 0.01f, 346716.75f, 0.000118076801f, 1.00557952e-06f, 1.00557952e-06f, 346728},
   };
-  for (const SearchCase& c : cases) {
-    SCOPED_TRACE(c.target_in);
-    const ResonanceSearch r = resonance_search(c.target_in, wire_diameter_m(c.diameter_in), errors);
-    EXPECT_EQ(r.frequency_mhz, c.frequency_mhz);
-    EXPECT_EQ(r.last.correction_factor, c.correction_factor);
-    EXPECT_EQ(r.last.length_in, c.length_in);
-    EXPECT_EQ(r.previous_length_in, c.previous_length_in);
-    EXPECT_EQ(r.trials, c.trials);
-    EXPECT_FALSE(errors.raised());
-  }
+  for (const SearchCase& c : cases) expect_search(c);
 }
 
 // The slowest searches from the keyboard, each worked by the numpy evaluation in
@@ -145,16 +149,7 @@ TEST_F(AntennaLengthTest, SlowestSearches) {
       {325874717e-12f, 170206952e29f, 9082896.0f, 1.00241685f, 0.000325874746f,
        0.000325874746f, 9082899},
   };
-  for (const SearchCase& c : cases) {
-    SCOPED_TRACE(c.target_in);
-    const ResonanceSearch r = resonance_search(c.target_in, wire_diameter_m(c.diameter_in), errors);
-    EXPECT_EQ(r.frequency_mhz, c.frequency_mhz);
-    EXPECT_EQ(r.last.correction_factor, c.correction_factor);
-    EXPECT_EQ(r.last.length_in, c.length_in);
-    EXPECT_EQ(r.previous_length_in, c.previous_length_in);
-    EXPECT_EQ(r.trials, c.trials);
-    EXPECT_FALSE(errors.raised());
-  }
+  for (const SearchCase& c : cases) expect_search(c);
 }
 
 // The ratio of wavelength to diameter as the search widens it equals the 32-bit division
