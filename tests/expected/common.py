@@ -215,8 +215,8 @@ def atan_ext(x):
     return np.arctan(ext(x))
 
 
-if __name__ == "__main__":
-    # The rule's own corners, worked by hand.
+def self_check():
+    """The rules' own corners, worked by hand: generate.py runs them before any table."""
     cases = [
         (0.0, " 0"), (-0.0, " 0"), (1.0, " 1"), (-1.0, "-1"), (0.5, " .5"), (-0.5, "-.5"),
         (1000.0 / 3.0, " 333.3333"), (1e-7, " .0000001"), (1.5e-7, " 1.5E-07"),
@@ -260,4 +260,8 @@ if __name__ == "__main__":
     assert exact(ext(677) / ext(30)) == Decimal(
         "22.56666666666666666747620428878917664405889809131622314453125")
     assert exact(ext(2) ** 70) == Decimal(2 ** 70) and exact(-ext(0.375)) == Decimal("-0.375")
+
+
+if __name__ == "__main__":
+    self_check()
     print("common: ok")

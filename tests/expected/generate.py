@@ -10,6 +10,8 @@ as 0x4290e230, or a Number text such as " 72.44177").
     generate.py --check   fail when a committed table differs from a fresh evaluation, or
                           when the figures of a row do not all stand in one test of its
                           files (a TEST block with the shared lines above the file's first)
+
+Both first check the shared pieces of common.py against their hand-worked corners.
 """
 import argparse
 import difflib
@@ -21,6 +23,8 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 sys.path.insert(0, str(HERE))
+
+import common  # noqa: E402  (found through the path above)
 
 
 def groups():
@@ -51,6 +55,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true")
     args = parser.parse_args()
+    common.self_check()
     failed = False
     for name, module in groups():
         text, rows = table(name, module)
