@@ -37,7 +37,8 @@ constexpr CableAttenuation kUserCable{4.0f, 16.0f, 10.0f, 100.0f};
 
 TEST(CableLoss, WorkedExamplesAndEdges) {
   const LossCase cases[] = {
-      // Worked values: fields 4.69, 0.16, 4.85 / 14.57, 0.51, 15.09 / 9.22, 0.50, 9.72.
+      // Their fields, as coax_cable_loss.py lays them out: 4.69, 0.16, 4.85 / 14.57, 0.51,
+      // 15.09 / 9.22, 0.50, 9.72.
       {"row 8, 100 ft, VSWR 1.5, 100 MHz", row(8), 100, 1.5f, 100, 0x1.2c3634p+2f,
        0x1.41f7ep-3f, 0x1.3645f4p+2f},
       {"row 8, 250 ft, VSWR 2, 146 MHz", row(8), 250, 2, 146, 0x1.d25f08p+3f, 0x1.0599dap-1f,
