@@ -92,10 +92,20 @@ TEST(Precision, ExtendedHasASixtyFourBitMantissa) {
 
 // a*b - c, compiled for processors with fused multiply-add instructions: only the build's
 // own flags keep the product rounded before the subtraction.
-__attribute__((target("fma"), noinline)) double product_less(double a, double b, double c) {
+__attribute__((target("fma"), noinline)) double fma_product_less(double a, double b, double c) {
   return a * b - c;
 }
-__attribute__((target("fma"), noinline)) float product_less(float a, float b, float c) {
+__attribute__((target("fma"), noinline)) float fma_product_less(float a, float b, float c) {
+  return a * b - c;
+}
+
+// The same where the processor has those instructions; an x86-64 processor without them
+// (and without the AVX encoding that code uses) runs the plain form, which it cannot fuse.
+template <class T>
+T product_less(T a, T b, T c) {
+  if (__builtin_cpu_supports("fma") && __builtin_cpu_supports("avx")) {
+    return fma_product_less(a, b, c);
+  }
   return a * b - c;
 }
 
