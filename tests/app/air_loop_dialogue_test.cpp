@@ -13,6 +13,7 @@ using zephira::testing::blank_from;
 using zephira::testing::ended_by_trap;
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::Rows;
 using zephira::testing::rows_from;
 using zephira::testing::shows_trap_report;
@@ -195,11 +196,11 @@ TEST(AirLoopDialogue, SquareLoopWithAVanishingAreaEndsInTheErrorTrap) {
 
 TEST(AirLoopDialogue, ContinueAndRepeatQuestions) {
   {
-    const auto r = replay(std::string(kToMainMenu) + "14\rQ\r");
+    const auto r = replay_from_menu("14\rQ\r");
     EXPECT_EQ(r.final, (Rows{kTitleRow1, kTitleRow2, "", "*CONTINUE? <Y/N>"}));
     EXPECT_EQ(r.beeps, 1u);
   }
-  EXPECT_EQ(replay(std::string(kToMainMenu) + "14\rn\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("14\rn\r").row(1), "*** MAIN MENU ***");
 
   const std::string run = kMenu14 + "C\r1\r.1\r12\r1\r";
   // Y clears the screen and asks the shape question on the first row.

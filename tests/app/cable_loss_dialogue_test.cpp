@@ -23,6 +23,7 @@
 namespace {
 
 using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::Replay;
 using zephira::testing::rows_from;
 using zephira::testing::shows_trap_report;
@@ -137,7 +138,7 @@ TEST(CableMenu, EveryRowShowsItsOwnAttenuationsAtItsOwnFrequencies) {
 TEST(CableLossDialogue, TitleAndContinueQuestion) {
   // Any answer but Y, y, N or n beeps and shows the title and the question again on a
   // cleared screen; N leads to the main menu.
-  const Replay r = replay(std::string(zephira::testing::kToMainMenu) + "17\ryes\rn\r");
+  const Replay r = replay_from_menu("17\ryes\rn\r");
   EXPECT_EQ(r.screen_row(4, 1), "*** COMPUTE APPROXIMATE dB LOSS FOR VARIOUS COAXIAL CABLES ***");
   EXPECT_EQ(r.screen_row(4, 2), "");
   EXPECT_EQ(r.screen_row(4, 3), "*CONTINUE? <Y/N>");

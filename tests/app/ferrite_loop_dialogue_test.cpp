@@ -11,6 +11,7 @@ namespace {
 
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 using zephira::testing::Rows;
 
 const std::string kMenu15 = std::string(kToMainMenu) + "15\rY\r";
@@ -137,11 +138,11 @@ TEST(FerriteLoopDialogue, RefusedInputsAskAgain) {
 
 TEST(FerriteLoopDialogue, ContinueAndRepeatQuestions) {
   {
-    const auto r = replay(std::string(kToMainMenu) + "15\ryes\r");
+    const auto r = replay_from_menu("15\ryes\r");
     EXPECT_EQ(r.final, (Rows{kTitleRow1, kTitleRow2, "", "*CONTINUE? <Y/N>"}));
     EXPECT_EQ(r.beeps, 1u);
   }
-  EXPECT_EQ(replay(std::string(kToMainMenu) + "15\rN\r").row(1), "*** MAIN MENU ***");
+  EXPECT_EQ(replay_from_menu("15\rN\r").row(1), "*** MAIN MENU ***");
 
   const std::string run = kMenu15 + "20\r.5\r1\r4\r125\r1\r";
   // Y clears the screen and asks for the turns on the first row.

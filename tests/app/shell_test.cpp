@@ -11,6 +11,7 @@ using zephira::console::Cursor;
 using zephira::console::EndReason;
 using zephira::testing::kToMainMenu;
 using zephira::testing::replay;
+using zephira::testing::replay_from_menu;
 
 const char* const kMenuPrompt = "*ENTER <1-23> FROM ABOVE, OR ENTER <X> TO EXIT TO WINDOWS";
 
@@ -78,7 +79,7 @@ TEST(Shell, MainMenuLayout) {
 
 TEST(Shell, UnacceptedMenuAnswersBeepAndShowTheMenuAgain) {
   for (const char* answer : {" 1", "1 ", "01", "1.0", "24", "0", "", "X1", "xx"}) {
-    const auto r = replay(std::string(kToMainMenu) + answer + "\r");
+    const auto r = replay_from_menu(std::string(answer) + "\r");
     EXPECT_EQ(r.beeps, 1u) << '"' << answer << '"';
     EXPECT_EQ(r.row(1), "*** MAIN MENU ***") << answer;
     EXPECT_EQ(r.row(24), kMenuPrompt) << answer;  // on a cleared screen
@@ -97,7 +98,7 @@ TEST(Shell, XAtTheMainMenuEnds) {
 }
 
 TEST(Shell, StopRequestWhileTheMenuWaitsEndsAtOnce) {
-  const auto r = replay(std::string(kToMainMenu) + "1");
+  const auto r = replay_from_menu("1");
   EXPECT_EQ(r.end, EndReason::Stopped);
   EXPECT_EQ(r.row(24), std::string(kMenuPrompt) + "  1");
   EXPECT_EQ(r.fg, 15);  // nothing more ran: the colours are still white on blue
