@@ -9,7 +9,7 @@ import math
 
 import numpy as np
 
-from common import quantity, number_text, store
+from common import (quantity, number_text, store, SEVEN_DIGIT_LN10)
 
 import common
 
@@ -19,7 +19,7 @@ float_literal = functools.partial(common.float_literal, infinity=common.INFINITY
 TEST_FILES = ["tests/calc/antenna_factor_test.cpp",
               "tests/app/antenna_factor_dialogue_test.cpp"]
 
-LN_DIVISOR = 2.302585  # 64-bit
+LN_DIVISOR = SEVEN_DIGIT_LN10
 
 
 def convert(known, frequency, radiation, line):

@@ -25,11 +25,11 @@ from decimal import Decimal
 
 import numpy as np
 
-from common import exact, ext, f32, nine_digits, log_checked, number_text, store
+from common import (exact, ext, f32, nine_digits, log_checked, number_text, store,
+                    INCHES_PER_METRE)
 
 TEST_FILES = ["tests/calc/antenna_length_test.cpp", "tests/app/antenna_length_dialogue_test.cpp"]
 
-INCHES_PER_METRE = 39.37       # 64-bit
 SHORTENING = ext(677) / ext(30)  # one extended rounding: the extended value nearest 677/30
 assert exact(SHORTENING) == Decimal(
     "22.56666666666666666747620428878917664405889809131622314453125")

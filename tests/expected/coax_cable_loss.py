@@ -15,7 +15,8 @@ The user-defined cable's attenuation per 100 ft is (100 * A) / L_ref in 32 bits.
 """
 import numpy as np
 
-from common import ext, f32, hex_float, log_checked, print_using, shortest, store
+from common import (ext, f32, hex_float, log_checked, print_using, shortest, store,
+                    SEVEN_DIGIT_E)
 
 TEST_FILES = ["tests/calc/cable_loss_test.cpp", "tests/app/cable_loss_dialogue_test.cpp"]
 
@@ -26,7 +27,7 @@ CABLES = {
     16: (5.6, 28.0, 10, 400),
 }
 
-E_64 = 2.718282            # the 64-bit value, used in extended precision
+E_64 = SEVEN_DIGIT_E       # the 64-bit value, used in extended precision
 TEN_OVER_LN10 = 4.342944994430173  # the 64-bit quotient 10 / 2.302585
 
 

@@ -101,6 +101,12 @@ def print_using(x):
 # The stored pi: the 32-bit number nearest to pi, which the program sets once at start-up.
 STORED_PI = f32(3.1415927410125732)
 
+# The program's own rounded constants, 64-bit, that several computations share: ln 10 and e
+# to seven digits (not the exact values), and inches per metre.
+SEVEN_DIGIT_LN10 = 2.302585
+SEVEN_DIGIT_E = 2.718282
+INCHES_PER_METRE = 39.37
+
 # How the C++ tests spell an infinite 32-bit figure where they do not name it kInf.
 INFINITY = "std::numeric_limits<float>::infinity()"
 

@@ -17,19 +17,19 @@ Formulas, each result stored as a 32-bit Quantity; pi is the stored 32-bit pi:
                                                      all in 64-bit, rounded once
 The caution of items 9 and 11 stands when NW < 1, that of item 10 when D < WL.
 """
-import math
 
 import numpy as np
 
 from common import (bits, ext, f32, float_literal, log_checked, number_text, power_checked,
-                    quantity, store)
+                    quantity, store, SEVEN_DIGIT_LN10, STORED_PI)
+from reflection import mismatch_loss_of_vswr
 
 TEST_FILES = ["tests/calc/far_field_test.cpp", "tests/app/far_field_dialogue_test.cpp"]
 
-LN10 = 2.302585  # the program's seven-digit ln 10, a 64-bit constant
+LN10 = SEVEN_DIGIT_LN10
 UVM_PER_MHZ = 7255.197  # uV/m per MHz at an isotropic level of 0 dBm, a 64-bit constant
 SITE_TERM = 27.55822  # the term subtracted in the site attenuation, a 64-bit constant
-PI = f32(math.pi)  # the stored pi: the 32-bit number nearest to pi
+PI = STORED_PI
 ONE = f32(1)
 
 
@@ -40,11 +40,6 @@ def far_field_path_loss(f, d, errors=None):
 def distance_in_wavelengths(f, d):
     wl = store(f32(300) / f)
     return wl, store(d / wl)
-
-
-def mismatch_loss_of_vswr(s, errors=None):
-    rho = store((s - ONE) / (ONE + s))
-    return abs(store((10.0 * log_checked(ONE - rho * rho, errors)) / LN10))
 
 
 def far_field_field_strength(pt, gt, lc, ml, pl, f):

@@ -20,25 +20,14 @@ import math
 import numpy as np
 
 from common import (bits, ext, f32, float_literal, from_bits, log_checked, number_text,
-                    power_checked, quantity, store)
+                    power_checked, quantity, store, SEVEN_DIGIT_LN10)
+from reflection import mismatch_loss_of_vswr, reflection_to_mismatch_loss, vswr_to_reflection
 
 TEST_FILES = ["tests/calc/field_strength_test.cpp", "tests/app/field_strength_dialogue_test.cpp"]
 
-LN10 = 2.302585  # the program's seven-digit ln 10, a 64-bit constant
+LN10 = SEVEN_DIGIT_LN10
 UVM_PER_MHZ = 7255.197  # uV/m per MHz at an isotropic level of 0 dBm, a 64-bit constant
 ONE = f32(1)
-
-
-def vswr_to_reflection(s):
-    return store((s - ONE) / (ONE + s))
-
-
-def reflection_to_mismatch_loss(rho, errors=None):
-    return abs(store((10.0 * log_checked(ONE - rho * rho, errors)) / LN10))
-
-
-def mismatch_loss_of_vswr(s, errors=None):
-    return reflection_to_mismatch_loss(vswr_to_reflection(s), errors)
 
 
 def power_to_field_strength(p, f, gr, lc, ml):

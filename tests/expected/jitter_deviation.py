@@ -9,8 +9,8 @@ import math
 
 import numpy as np
 
-from common import (atan_ext, quantity, ext, f32, from_bits, number_text,
-                    power_checked, store)
+from common import (atan_ext, quantity, ext, f32, from_bits, number_text, power_checked, store,
+                    SEVEN_DIGIT_LN10)
 
 import common
 
@@ -21,7 +21,7 @@ TEST_FILES = ["tests/calc/jitter_deviation_test.cpp",
               "tests/app/jitter_deviation_dialogue_test.cpp"]
 
 DEGREES_PER_RADIAN = 57.29578  # 64-bit; held in extended with the same value in snr_to_jitter
-LN_DIVISOR = 2.302585  # 64-bit
+LN_DIVISOR = SEVEN_DIGIT_LN10
 
 
 def snr_to_jitter(snr):

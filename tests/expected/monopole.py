@@ -7,11 +7,10 @@ quotient of the effective height in extended precision.
 import numpy as np
 
 from common import (STORED_PI as PI, quantity, ext, f32, float_literal, number_text,
-                    power_checked, sin_f32, store)
+                    power_checked, sin_f32, store, INCHES_PER_METRE)
 
 TEST_FILES = ["tests/calc/monopole_test.cpp", "tests/app/monopole_dialogue_test.cpp"]
 
-INCHES_PER_METRE = 39.37  # 64-bit
 
 
 def figures(h, f):

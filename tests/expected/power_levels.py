@@ -18,11 +18,11 @@ import math
 import numpy as np
 
 from common import (ext, f32, float_literal, log_checked, number_text, power_checked, quantity,
-                    sqrt_checked, store)
+                    sqrt_checked, store, SEVEN_DIGIT_LN10)
 
 TEST_FILES = ["tests/calc/power_levels_test.cpp", "tests/app/power_levels_dialogue_test.cpp"]
 
-LN10 = 2.302585  # the program's seven-digit ln 10, a 64-bit constant
+LN10 = SEVEN_DIGIT_LN10
 
 
 def dbm_to_microvolts(p, z):

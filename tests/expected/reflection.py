@@ -23,13 +23,12 @@ import math
 import numpy as np
 
 from common import (ext, f32, float_literal, log_checked, number_text, power_checked, quantity,
-                    sqrt_checked, store)
+                    sqrt_checked, store, SEVEN_DIGIT_LN10, SEVEN_DIGIT_E)
 
 TEST_FILES = ["tests/calc/reflection_test.cpp", "tests/app/reflection_dialogue_test.cpp"]
 
-LN10 = 2.302585  # the program's seven-digit ln 10, a 64-bit constant
+LN10 = SEVEN_DIGIT_LN10
 LN10_TENTH = 0.2302585  # the program's ln 10 / 10, a 64-bit constant
-E_SEVEN_DIGITS = 2.718282  # the program's seven-digit e: a 64-bit value, held in extended
 ONE = f32(1)
 
 
@@ -53,8 +52,14 @@ def reflection_to_mismatch_loss(rho, errors=None):
     return abs(store((10.0 * log_checked(ONE - rho * rho, errors)) / LN10))
 
 
+def mismatch_loss_of_vswr(s, errors=None):
+    """The mismatch loss of a VSWR, through its reflection coefficient (menu items 6 and 10
+    use the pair of formulas so)."""
+    return reflection_to_mismatch_loss(vswr_to_reflection(s), errors)
+
+
 def mismatch_loss_to_reflection(negated_loss):
-    power = power_checked(ext(E_SEVEN_DIGITS), ext(float(negated_loss) * LN10_TENTH))
+    power = power_checked(ext(SEVEN_DIGIT_E), ext(float(negated_loss) * LN10_TENTH))
     return store(sqrt_checked(float(ext(1) - power)))
 
 

@@ -10,7 +10,7 @@ import math
 
 import numpy as np
 
-from common import quantity, ext, number_text, power_checked, store
+from common import (quantity, ext, number_text, power_checked, store, SEVEN_DIGIT_E)
 
 import common
 
@@ -22,7 +22,7 @@ TEST_FILES = ["tests/calc/series_resistance_test.cpp",
 
 LN_DIVISOR = 2.302585093  # 64-bit
 EXPONENT_DIVISOR = 8.685889638042577  # 64-bit
-BASE = 2.718282  # extended, with the value of the nearest 64-bit number
+BASE = SEVEN_DIGIT_E  # taken into extended precision
 
 
 def insertion_loss(zo, rx):

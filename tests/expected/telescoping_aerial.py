@@ -14,11 +14,10 @@ The steps, in the stated widths (every stored result rounded to 32 bits):
 The frequency paths' numerators and offsets are the 64-bit constants as the program states
 them, each the length path's line solved for the frequency.
 """
-from common import f32, nine_digits, number_text, shortest, store
+from common import (f32, nine_digits, number_text, shortest, store, INCHES_PER_METRE)
 
 TEST_FILES = ["tests/calc/antenna_length_test.cpp", "tests/app/antenna_length_dialogue_test.cpp"]
 
-INCHES_PER_METRE = 39.37
 
 # KTB-1 length bands: (upper frequency limit, reference frequency, slope, CF at reference).
 KTB1_LENGTH_BANDS = [(243, 151, -0.0007282601, 0.972), (325, 243, -0.00029268, 0.905),
