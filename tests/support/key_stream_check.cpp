@@ -121,9 +121,7 @@ class Checker {
         app::run_program(con, [this](const app::ProgramView& view) { view_.emplace(view); });
     if (!failure_.empty()) return failure_;
     if (end == console::EndReason::Exit) {
-      const bool after_x = (answer_line_ == kIntroductionLine || answer_line_ == kMainMenuLine) &&
-                           (answer_ == "X" || answer_ == "x");
-      if (!after_x && answer_line_ != kTrapLine) {
+      if (!last_answer_ends_program() && answer_line_ != kTrapLine) {
         fail("the program ended after the answer \"" + answer_ + "\" of line " +
              std::to_string(answer_line_));
       }
@@ -147,12 +145,22 @@ class Checker {
     key_ = console::key_from_byte(byte);
     if (key_.kind == console::KeyKind::Enter) {
       answer_ = typed_before_;
+      // What the program reads: a text answer without its quotes.
+      answer_value_ = answer && answer->form == AnswerForm::Text
+                          ? console::text_answer_value(typed_before_)
+                          : typed_before_;
       answer_line_ = console_->line_last_begun();
     }
     return byte;
   }
 
   static std::optional<unsigned char> end_of_input() { return std::nullopt; }
+
+  // The last answer was X or x at the introduction or the main menu, quoted or not.
+  [[nodiscard]] bool last_answer_ends_program() const {
+    return (answer_line_ == kIntroductionLine || answer_line_ == kMainMenuLine) &&
+           (answer_value_ == "X" || answer_value_ == "x");
+  }
 
   // Called when the keys of the current phase are used up: moves the answer to its next
   // phase and plans its keys. False when the input has no keys left for the answer.
@@ -254,9 +262,7 @@ class Checker {
 
   void check_answer_page(const TextPage& page) {
     const int line = console_->line_last_begun();
-    if (answer_line_ == kIntroductionLine || answer_line_ == kMainMenuLine) {
-      if (answer_ == "X" || answer_ == "x") fail("X did not end the program");
-    }
+    if (last_answer_ends_program()) fail("X did not end the program");
     if (page.cursor().row == console::kRows && line != kBannerLine) {
       fail("the cursor stands on row 25 at the answer of line " + std::to_string(line));
     }
@@ -328,7 +334,8 @@ class Checker {
   std::optional<Snapshot> before_key_;    // the page before the key just fed
   std::string typed_before_;
   console::Key key_{};
-  std::string answer_;      // the last answer ended with Enter
+  std::string answer_;      // the last answer ended with Enter, as typed
+  std::string answer_value_;  // and as the program reads it
   int answer_line_ = 0;     // the program line of its prompt
   std::uint64_t search_trials_ = 0;  // the trials of every resonance search so far
   std::array<Cell, console::kColumns> last_row_ = last_row(TextPage{});

@@ -16,8 +16,8 @@
 //   - no cell holds a control character;
 //   - row 25 changes only while the cursor stands on it, where only the banner places it,
 //     or when the screen is cleared;
-//   - the program ends by its own exit only after X or x at the introduction or the main
-//     menu, or after the error trap; X or x there always ends it;
+//   - the program ends by its own exit only after X or x (quoted or not) at the
+//     introduction or the main menu, or after the error trap; X or x there always ends it;
 //   - the error trap reports only the codes the program can raise (5 and 6);
 //   - no more than two subroutine calls are outstanding;
 //   - no resonance search takes more than kMostSearchTrials trials.
