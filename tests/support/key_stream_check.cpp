@@ -30,8 +30,9 @@ constexpr int kSearchDiameterLine = 10440;  // an accepted diameter starts a res
 constexpr std::string_view kTrapCodeText = "** THE ERROR CODE IS";
 constexpr std::size_t kMostCallsOutstanding = 2;
 constexpr std::size_t kLongestAnswer = 255;
-// The trials of resonance searches that one input may run before the check ends it, as
-// if its keys had run out: two of the slowest searches, well within the fuzzer's timeout.
+// The trials of resonance searches past which the check ends an input, as if its keys had
+// run out. The search that passes the budget runs to its end, so that an input runs at
+// most three of the slowest searches, well within the fuzzer's timeout.
 constexpr std::uint64_t kSearchTrialBudget = 2 * kMostSearchTrials;
 
 constexpr unsigned char kEnter = '\r';

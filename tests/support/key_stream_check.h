@@ -22,7 +22,8 @@
 //   - no more than two subroutine calls are outstanding;
 //   - no resonance search takes more than kMostSearchTrials trials.
 // An input ends early, as if its keys had run out, once its resonance searches have taken
-// twice that many trials in all, so that no input outlasts the fuzzer's timeout.
+// more than twice that many trials in all (at most three of the slowest searches), so that
+// no input outlasts the fuzzer's timeout.
 #pragma once
 
 #include <cstdint>
