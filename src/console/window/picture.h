@@ -21,7 +21,6 @@ inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
 inline constexpr int kPictureWidth = kColumns * kCellWidth;   // 640
 inline constexpr int kPictureHeight = kRows * kCellHeight;    // 400
-inline constexpr std::size_t kPicturePixels = std::size_t{kPictureWidth} * kPictureHeight;
 
 struct Rgb {
   std::uint8_t r;
