@@ -1,6 +1,5 @@
 #include "calc/antenna_length.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
