@@ -83,11 +83,12 @@ void on_freeglut_error(const char* format, va_list args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The program thread talks to the X server over a connection of its own (the waker), and
+  // so does the thread that watches for Ctrl+Break: Xlib is made ready for threads before
+  // any other thread starts.
+  XInitThreads();
   g_sound_opening = std::async(std::launch::async, [] { return std::make_unique<Sound>(); });
 
-  // The program thread talks to the X server over a connection of its own (the waker), and
-  // so does the thread that watches for Ctrl+Break.
-  XInitThreads();
   glutInitErrorFunc(on_freeglut_error);
   glutInit(&argc, argv);
 

@@ -50,12 +50,22 @@ void settle_on_desktop(bool position_asked) {
   Display* display = glXGetCurrentDisplay();
   const Window window = glXGetCurrentDrawable();
   if (display == nullptr || window == 0) return;
+  const bool managed = has_window_manager(display);
+  // freeglut maps the window as it makes it, under its own class; a window manager reads
+  // the class and the size hints when it takes a window on. So a managed window is
+  // withdrawn first and mapped again once they are set, before anything is drawn in it.
+  if (managed) XWithdrawWindow(display, window, DefaultScreen(display));
   set_minimum_size(display, window);
   set_class(display, window);
   set_process_id(display, window);
-  // With no window manager nobody places the window: it goes to the top left of the
-  // screen, as a text screen fills it, rather than where freeglut made it (-1, -1).
-  if (!position_asked && !has_window_manager(display)) XMoveWindow(display, window, 0, 0);
+  if (managed) {
+    XMapWindow(display, window);
+  } else if (!position_asked) {
+    // With no window manager nobody places the window: it goes to the top left of the
+    // screen, as a text screen fills it, rather than where freeglut made it (-1, -1).
+    XMoveWindow(display, window, 0, 0);
+  }
+  XFlush(display);
 }
 
 }  // namespace zephira::console::window
