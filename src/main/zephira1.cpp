@@ -4,7 +4,7 @@
 // backend. Exit code 0 when the program ends (by itself or by a stop request), 111 when no
 // sound device opens, 222 when no sound context can be made (both before any window
 // shows), 1 when there is no usable display or display mode (freeglut's message) or the
-// program thread fails.
+// program thread fails, or the X display is lost (see display_loss.h).
 #include <X11/Xlib.h>
 
 #include <GL/freeglut.h>
@@ -18,12 +18,12 @@
 #include <memory>
 #include <optional>
 #include <thread>
-#include <utility>
 
 #include "app/shell.h"
 #include "console/console.h"
 #include "console/key_buffer.h"
 #include "console/window/break_watcher.h"
+#include "console/window/display_loss.h"
 #include "console/window/sound.h"
 #include "console/window/waker.h"
 #include "console/window/window.h"
@@ -34,16 +34,31 @@ namespace {
 using namespace zephira;
 using console::window::Sound;
 
-// The sound output while it is being opened, and once it is open. The main thread alone
-// touches these; the open output lives until main ends, or else until the process does
-// (another thread may still be using it while exit() runs).
+// The sound output while it is being opened (the main thread alone touches the future),
+// and once it is open. The open output lives until main ends, or else until the process
+// does (another thread may still be using it while exit() runs). The main thread sets and
+// frees it; the end on a lost display may close it from any thread.
+std::thread::id g_main_thread;
 std::future<std::unique_ptr<Sound>> g_sound_opening;
-Sound* g_sound = nullptr;
+std::atomic<Sound*> g_sound{nullptr};
 
-// The process may end through exit() (freeglut's errors, Xlib's lost connection): the
-// sound device is closed then too, so that OpenAL's writers finish their output.
+// The process may end through exit() (freeglut's errors): the sound device is closed then
+// too, so that OpenAL's writers finish their output.
 void close_sound_at_exit() {
-  if (g_sound != nullptr) g_sound->close();
+  if (Sound* const sound = g_sound.load()) sound->close();
+}
+
+// The last step before the process ends on a lost display. A sound output still being
+// opened (the display can be lost while freeglut starts) is waited for and closed too.
+void close_sound_on_display_loss() {
+  if (std::this_thread::get_id() == g_main_thread && g_sound_opening.valid()) {
+    try {
+      g_sound.store(g_sound_opening.get().release());
+    } catch (const std::exception&) {
+      // Nothing was opened.
+    }
+  }
+  close_sound_at_exit();
 }
 
 // Waits until the sound output is open. When it cannot be opened the process ends here,
@@ -51,7 +66,7 @@ void close_sound_at_exit() {
 Sound& finish_opening_sound() {
   if (g_sound_opening.valid()) {
     try {
-      g_sound = g_sound_opening.get().release();
+      g_sound.store(g_sound_opening.get().release());
     } catch (const console::window::SoundUnavailable& e) {
       std::fprintf(stderr, "%s\n", e.what());
       std::exit(e.exit_code());
@@ -61,12 +76,12 @@ Sound& finish_opening_sound() {
     }
     std::atexit(close_sound_at_exit);
   }
-  return *g_sound;
+  return *g_sound.load();
 }
 
 // At main's end, with every other thread gone.
 void free_sound() {
-  delete std::exchange(g_sound, nullptr);
+  delete g_sound.exchange(nullptr);
 }
 
 // freeglut's fatal errors end the process with exit code 1, as freeglut itself would. The
@@ -87,6 +102,8 @@ int main(int argc, char** argv) {
   // so does the thread that watches for Ctrl+Break: Xlib is made ready for threads before
   // any other thread starts.
   XInitThreads();
+  g_main_thread = std::this_thread::get_id();
+  console::window::end_process_on_display_loss(close_sound_on_display_loss);
   g_sound_opening = std::async(std::launch::async, [] { return std::make_unique<Sound>(); });
 
   glutInitErrorFunc(on_freeglut_error);

@@ -388,8 +388,9 @@ class Run:
         env.pop("ALSOFT_DRIVERS", None)
         env["ALSOFT_CONF"] = conf
         env.update(extra_env or {})
+        # In a session of its own: every process it leaves can be found by its group.
         self.process = subprocess.Popen([ctx.program], env=env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
+                                        stderr=subprocess.PIPE, start_new_session=True)
         self.window = None
 
     def find_window(self):

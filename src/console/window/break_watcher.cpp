@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "console/window/display_loss.h"
+
 namespace zephira::console::window {
 
 namespace {
@@ -25,6 +27,7 @@ bool is_ctrl_break(KeySym keysym, unsigned int state) {
 BreakWatcher::BreakWatcher(KeyBuffer& keys) : keys_(keys) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("zephira1: cannot open the X display");
+  end_process_when_lost(display_);
   int ends[2] = {-1, -1};
   if (pipe2(ends, O_CLOEXEC) != 0) {
     XCloseDisplay(display_);

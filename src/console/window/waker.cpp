@@ -5,6 +5,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "console/window/display_loss.h"
+
 namespace zephira::console::window {
 
 namespace {
@@ -24,6 +26,7 @@ int on_x_error(Display* display, XErrorEvent* error) {
 Waker::Waker() {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("zephira1: cannot open the X display");
+  end_process_when_lost(display_);
   protocols_atom_ = XInternAtom(display_, "WM_PROTOCOLS", False);
   delete_atom_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
   g_waker_display.store(display_);

@@ -11,6 +11,7 @@
 
 #include "console/window/break_watcher.h"
 #include "console/window/desktop.h"
+#include "console/window/display_loss.h"
 #include "console/window/keys.h"
 #include "console/window/picture.h"
 #include "console/window/waker.h"
@@ -314,6 +315,7 @@ void open_window(KeyBuffer& keys, WindowBackend& backend, Waker& waker,
   const bool position_asked =
       glutGet(GLUT_INIT_WINDOW_X) >= 0 && glutGet(GLUT_INIT_WINDOW_Y) >= 0;
   glutCreateWindow("Untitled");
+  end_process_when_window_connection_lost();
   g_window.open = true;
   g_window.drawable = glXGetCurrentDrawable();
   settle_on_desktop(position_asked);

@@ -1,7 +1,10 @@
 // The console's backend for the real window. The program thread calls the Backend
 // operations; the window thread feeds the key buffer and takes the newest page to draw.
-// They share the page under a mutex, the key buffer (a mutex and a condition variable) and
-// one atomic flag; nothing else.
+// They share the page under a mutex, the key buffer (a mutex and a condition variable),
+// one atomic flag, the sound output (the program thread plays and pauses it; whichever
+// thread ends the process closes it; under the sound's own mutex) and the waker (the
+// program thread sends through it, the window thread attaches the window to it; under the
+// waker's own mutex).
 #pragma once
 
 #include <atomic>
