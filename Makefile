@@ -3,7 +3,10 @@
 # against a fresh evaluation, the release build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded run of the fuzzers (about a minute). `make
 # fuzz-long` runs the fuzzers for hours, keeping what they find in fuzz/corpus-work/.
+# `make test` and its parts build with warnings as errors (WERROR=ON); the other builds
+# show warnings without stopping on them.
 JOBS ?= $(shell nproc)
+WERROR ?= OFF
 CMAKE ?= cmake
 FUZZ_SECONDS ?= 60
 FUZZ_LONG_SECONDS ?= 14400
@@ -15,16 +18,18 @@ PYTHON ?= /usr/bin/python3
 all: release
 
 release:
-	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+	$(CMAKE) -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+	  -DZEPHIRA_WERROR=$(WERROR)
 	$(CMAKE) --build build/release -j $(JOBS)
 
 asan:
-	$(CMAKE) -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZEPHIRA_SANITIZE=ON -DBUILD_TESTING=ON
+	$(CMAKE) -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZEPHIRA_SANITIZE=ON -DBUILD_TESTING=ON \
+	  -DZEPHIRA_WERROR=$(WERROR)
 	$(CMAKE) --build build/asan -j $(JOBS)
 
 fuzz:
 	$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHIRA_FUZZ=ON \
-	  -DZEPHIRA_WINDOW=OFF -DCMAKE_CXX_COMPILER=clang++
+	  -DZEPHIRA_WINDOW=OFF -DCMAKE_CXX_COMPILER=clang++ -DZEPHIRA_WERROR=$(WERROR)
 	$(CMAKE) --build build/fuzz -j $(JOBS)
 
 run:
@@ -51,6 +56,7 @@ test-expected:
 expected:
 	$(PYTHON) tests/expected/generate.py
 
+test test-release test-asan test-fuzz: WERROR = ON
 test: test-expected test-release test-asan test-fuzz
 
 bench: release
