@@ -271,7 +271,7 @@ class Checker {
       fail(std::to_string(view_->dialogue.calls_outstanding()) + " subroutine calls outstanding");
     }
     if (view_ && answer_line_ == kSearchDiameterLine && line != kSearchDiameterLine) {
-      const std::uint64_t trials = view_->state.antenna.search_trials;
+      const std::uint64_t trials = view_->dialogue.search_trials();
       if (trials > kMostSearchTrials) {
         fail("a resonance search took " + std::to_string(trials) + " trials");
       }
