@@ -71,18 +71,16 @@ void monopole_dipole_frequency(Dialogue& d, ProgramState& s) {
                     [&] { return a.wire_diameter <= 0.0f; });
     d.line(10460);
     a.wire_diameter = calc::wire_diameter_m(a.wire_diameter);
-    // Program lines 10470 to 10540. The search starts afresh: a previous length left by an
-    // earlier search or by the coaxial cable computation is never compared with its trials.
+    // Program lines 10470 to 10540. The search starts afresh: a previous length that the
+    // coaxial cable computation left is never compared with its trials.
     d.line(10470);
     const calc::ResonanceSearch found =
         calc::resonance_search(a.target_length_in, a.wire_diameter, d.errors());
     s.frequency_mhz = found.frequency_mhz;
-    a.search_step_mhz = found.step_mhz;
     a.shortening_fraction = found.last.shortening_fraction;
     a.correction_factor = found.last.correction_factor;
     a.corrected_length_in = found.last.length_in;
-    a.search_trials = found.trials;
-    if (found.previous_length_in) s.previous_length = *found.previous_length_in;
+    d.note_search_trials(found.trials);
 
     d.blank_line(10550);
     d.result(10560, {"** MONOPOLE NOMINAL RESONANT FREQUENCY =   ",

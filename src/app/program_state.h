@@ -1,13 +1,11 @@
 // The program state: every Quantity (a 32-bit value) and the three texts, created at
 // start-up with every Quantity 0 and every text empty. Nothing resets them when a menu item
-// is entered; each computation sets what it reads before reading it, except the previous
-// length, which the resonance search and the coaxial cable computation share.
+// is entered; each computation sets what it reads before reading it.
 //
 // Quantities that several computations use for like values are one field each, here at the
 // top; the others are grouped by the computation that owns them.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace zephira::app {
@@ -22,7 +20,7 @@ struct ProgramState {
   float stored_pi = 0;        // set once at start-up to the 32-bit number nearest to pi
   float frequency_mhz = 0;    // menu items 6, 8 to 11 and 13 to 17
   float vswr = 0;             // menu items 3 to 6, 10 and 17
-  float previous_length = 0;  // resonance search; user-defined cable's reference length
+  float previous_length = 0;  // menu item 17: the user-defined cable's reference length
 
 
   // --- Menu items 1 and 2: power levels ---
@@ -110,10 +108,7 @@ struct ProgramState {
     float correction_factor = 0;    // CF
     float target_length_in = 0;     // the length whose resonance is searched
     float corrected_length_in = 0;  // the search's trial length, or the aerial's length
-    float search_step_mhz = 0;
     float aerial_length_in = 0;     // the telescoping aerial's length
-    // Not a Quantity of the program: the trials of the last resonance search, for watchers.
-    std::uint64_t search_trials = 0;
   } antenna;
 
 

@@ -12,8 +12,8 @@
 namespace zephira::app {
 
 // What a watcher may see of the running program (the key-stream fuzzer's checks): the
-// dialogue, with its subroutine calls, and the program state. Both live until
-// run_program returns.
+// dialogue, with its subroutine calls and the trials of the last resonance search, and the
+// program state. Both live until run_program returns.
 struct ProgramView {
   const dialogue::Dialogue& dialogue;
   const ProgramState& state;

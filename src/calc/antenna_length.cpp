@@ -137,7 +137,6 @@ ResonanceSearch resonance_search(float target_length_in, float diameter_m,
     if (trial.length_in == target_length_in ||
         (previous_length_in && *previous_length_in == trial.length_in)) {
       return {.frequency_mhz = frequency_mhz,
-              .step_mhz = step_mhz,
               .last = trial,
               .previous_length_in = previous_length_in,
               .trials = trials};

@@ -60,12 +60,10 @@ struct Trial {
 };
 Trial trial_length(float frequency_mhz, float diameter_m, console::ErrorLatch& errors);
 
-// The outcome of the resonance search: the values of the trial that ended it, the step in
-// use then, the length of the trial before it (none when the first trial ended it) and the
-// number of trials.
+// The outcome of the resonance search: the values of the trial that ended it, the length of
+// the trial before it (none when the first trial ended it) and the number of trials.
 struct ResonanceSearch {
   float frequency_mhz;
-  float step_mhz;
   Trial last;
   std::optional<float> previous_length_in;
   std::uint64_t trials;

@@ -171,6 +171,12 @@ class Dialogue {
   void ret(int line);
   [[nodiscard]] std::size_t calls_outstanding() const { return calls_; }
 
+  // A formula step that searches (the resonance search) notes how many trials it took.
+  // Nothing in the program reads the count: it is for watchers, which bound the work of a
+  // search.
+  void note_search_trials(std::uint64_t trials) { search_trials_ = trials; }
+  [[nodiscard]] std::uint64_t search_trials() const { return search_trials_; }
+
   // The number at the start of the answer text (the console's `text_value`), read by the
   // running statement: a based number over 64 bits raises error 6 and gives 0.
   long double answer_value();
@@ -188,6 +194,7 @@ class Dialogue {
   console::Console& console_;
   std::string& answer_;
   std::size_t calls_ = 0;
+  std::uint64_t search_trials_ = 0;  // of the last search
 };
 
 // True when `answer` is exactly `accepted`, letter case included.

@@ -6,12 +6,15 @@
 // and 3), whose tables are the .txt files beside them, unless a comment says otherwise.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/computations.h"
 #include "app/program_state.h"
+#include "app/shell.h"
 #include "console/console.h"
 #include "console/memory_backend.h"
 #include "dialogue/dialogue.h"
@@ -22,6 +25,7 @@ namespace {
 using zephira::console::Cursor;
 using zephira::console::EndReason;
 using zephira::testing::blank_from;
+using zephira::testing::kToMainMenu;
 using zephira::testing::Replay;
 using zephira::testing::replay_from_menu;
 using zephira::testing::Rows;
@@ -319,16 +323,36 @@ Rows run_item_16(zephira::app::ProgramState& state, std::string_view script) {
 TEST(AntennaLengthChoice1, SearchIgnoresThePreviousLengthItFindsInTheProgramState) {
   // Whatever an earlier computation left as the previous length, including exactly the trial
   // length at 1 MHz for this wire (the coaxial cable computation's reference length can be
-  // that value), the search gives the same result; afterwards the previous length holds the
-  // search's last-but-one trial length, 100.00002 inches.
+  // that value), the search gives the same result.
   for (const float left_behind : {0.0f, 2884.49951f, 50.0f, 100.000023f, -1.0f}) {
     zephira::app::ProgramState state;
     state.previous_length = left_behind;
     const Rows rows = run_item_16(state, "1\rF\r100\r.25\r");
     EXPECT_TRUE(rows_from(rows, 6, k100InchQuarterInchWire));
-    EXPECT_EQ(state.previous_length, 100.000023f) << left_behind;
     EXPECT_EQ(state.frequency_mhz, 28.4885464f) << left_behind;
   }
+}
+
+TEST(AntennaLengthChoice1, SearchTellsAWatcherHowManyTrialsItTook) {
+  // A watcher of the program reads, at every answer, the trials of the last search: none
+  // before the first; then 66 for 100 inches of 0.25-inch wire and 44 for 3000 inches of
+  // 0.1-inch wire (the trial counts of tests/expected/antenna_length.txt).
+  std::optional<zephira::app::ProgramView> view;
+  std::vector<std::uint64_t> trials_seen;
+  zephira::console::MemoryBackend backend(
+      std::string(kToMainMenu) + "16\r1\rF\r100\r.25\rY\r3000\r.1\r",
+      [&](const zephira::console::TextPage&, zephira::console::ShowReason reason) {
+        if (view && reason == zephira::console::ShowReason::AnswerBegins) {
+          trials_seen.push_back(view->dialogue.search_trials());
+        }
+      });
+  zephira::console::Console console(backend);
+  zephira::app::run_program(console,
+                            [&](const zephira::app::ProgramView& v) { view.emplace(v); });
+  // The banner, the introduction, the main menu, the sub-menu, choice 1's question, the
+  // length and the diameter; the repeat question; the length, the diameter and the repeat
+  // question again.
+  EXPECT_EQ(trials_seen, (std::vector<std::uint64_t>{0, 0, 0, 0, 0, 0, 0, 66, 66, 66, 44}));
 }
 
 TEST(AntennaLengthChoice1, SearchAfterTheUserDefinedCableStartsAfresh) {

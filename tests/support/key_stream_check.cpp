@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/memory_backend.h"
 #include "console/text_page.h"
+#include "support/navigation.h"
 
 namespace zephira::testing {
 
@@ -151,6 +152,7 @@ class Checker {
                           ? console::text_answer_value(typed_before_)
                           : typed_before_;
       answer_line_ = console_->line_last_begun();
+      expect_where_answer_leads();
     }
     return byte;
   }
@@ -238,6 +240,8 @@ class Checker {
         if (phase_ == Phase::Typing && plan_.empty()) typed_once_.emplace(page);
         break;
       case ShowReason::Beep:
+        ++beeps_since_answer_;
+        break;
       case ShowReason::ProgramEnds:
         break;
     }
@@ -271,13 +275,70 @@ class Checker {
       fail(std::to_string(view_->dialogue.calls_outstanding()) + " subroutine calls outstanding");
     }
     if (view_ && answer_line_ == kSearchDiameterLine && line != kSearchDiameterLine) {
-      const std::uint64_t trials = view_->state.antenna.search_trials;
+      const std::uint64_t trials = view_->dialogue.search_trials();
       if (trials > kMostSearchTrials) {
         fail("a resonance search took " + std::to_string(trials) + " trials");
       }
       search_trials_ += trials;
     }
     if (line == kTrapLine) check_trap_code(page);
+    check_navigation(page);
+  }
+
+  // --- Navigation ---
+
+  // Called as the answer just ended with Enter goes in: where it must lead, when it is an
+  // answer that goes back to the main menu or runs the direction again.
+  void expect_where_answer_leads() {
+    expected_.reset();
+    beeps_since_answer_ = 0;
+    if (question_ == nullptr) return;
+    const std::string answer = "\"" + answer_ + "\" at \"" + std::string(question_->text) + "\"";
+    if (navigation::goes_back(question_->kind, answer_value_, direction_)) {
+      expected_ = Expectation{answer, "the main menu", navigation::main_menu_page()};
+    } else if (navigation::runs_again(question_->kind, answer_value_) && direction_ != nullptr) {
+      expected_ = Expectation{answer, std::string(direction_->name) + " again",
+                              navigation::again_page(*direction_)};
+    }
+  }
+
+  // A new answer begins: checks where the last one led, then notes the direction whose
+  // title the page shows and the question being asked.
+  void check_navigation(const TextPage& page) {
+    std::array<std::string, console::kRows> rows;
+    for (int row = 1; row <= console::kRows; ++row) {
+      rows[static_cast<std::size_t>(row - 1)] = console::trimmed_row_text(page, row);
+    }
+    const Cursor cursor = page.cursor();
+    if (expected_) {
+      const std::string difference =
+          navigation::difference(rows, cursor.row, cursor.col, expected_->page);
+      if (!difference.empty()) {
+        fail(expected_->answer + " did not lead to " + expected_->where + ": " + difference);
+      } else if (beeps_since_answer_ != 0) {
+        fail(expected_->answer + " beeped on the way to " + expected_->where);
+      }
+      expected_.reset();
+    }
+    if (rows[0] == navigation::kMainMenuTitle &&
+        navigation::difference(rows, cursor.row, cursor.col, navigation::main_menu_page())
+            .empty()) {
+      direction_ = nullptr;
+    } else if (const navigation::Direction* direction = navigation::direction_titled(rows)) {
+      direction_ = direction;
+    }
+    question_ = navigation::question_before(text_before_cursor(page));
+  }
+
+  // Every character of the page before the cursor, row by row; a cursor held on column 80
+  // stands after it.
+  static std::string text_before_cursor(const TextPage& page) {
+    const Cursor cursor = page.cursor();
+    std::string text;
+    for (int row = 1; row < cursor.row; ++row) text += page.row_text(row);
+    text += page.row_text(cursor.row).substr(0, static_cast<std::size_t>(
+                                                    cursor.held ? cursor.col : cursor.col - 1));
+    return text;
   }
 
   // The error trap's report stands on the rows above its prompt.
@@ -339,6 +400,17 @@ class Checker {
   std::string answer_value_;  // and as the program reads it
   int answer_line_ = 0;     // the program line of its prompt
   std::uint64_t search_trials_ = 0;  // the trials of every resonance search so far
+  // The question of the answer being read, when its answers can lead back or run again.
+  const navigation::AskedQuestion* question_ = nullptr;
+  // The direction whose title was seen last since the main menu.
+  const navigation::Direction* direction_ = nullptr;
+  struct Expectation {
+    std::string answer;  // the answer and its question
+    std::string where;   // where it leads
+    navigation::ExpectedPage page;
+  };
+  std::optional<Expectation> expected_;  // where the next answer must begin
+  std::uint64_t beeps_since_answer_ = 0;
   std::array<Cell, console::kColumns> last_row_ = last_row(TextPage{});
   const console::Console* console_ = nullptr;
   std::optional<app::ProgramView> view_;

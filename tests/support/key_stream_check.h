@@ -20,7 +20,15 @@
 //     introduction or the main menu, or after the error trap; X or x there always ends it;
 //   - the error trap reports only the codes the program can raise (5 and 6);
 //   - no more than two subroutine calls are outstanding;
-//   - no resonance search takes more than kMostSearchTrials trials.
+//   - no resonance search takes more than kMostSearchTrials trials;
+//   - after N or n at a continue or repeat question, X or x at a question that offers eXit,
+//     5 at the coaxial cable computation's change menu, or any answer but Y or y at the
+//     crystal computation's continue and repeat questions, the next answer is read on the
+//     main menu's page, with its cursor, and nothing beeped on the way; after Y or y at a
+//     repeat question, it is read on a cleared screen that shows what the direction's repeat
+//     target shows: its title and first prompt, or its first prompt alone on row 1. Where
+//     each answer leads is written down in tests/support/navigation.h, not asked of the
+//     program; the direction is the last one whose title the checks saw since the main menu.
 // An input ends early, as if its keys had run out, once its resonance searches have taken
 // more than twice that many trials in all (at most three of the slowest searches), so that
 // no input outlasts the fuzzer's timeout.
