@@ -158,7 +158,7 @@ void Dialogue::call(int line) {
 void Dialogue::ret(int line) {
   console_.begin_statement(line);
   if (calls_ == 0) {
-    console_.errors().raise(console::kErrorReturnWithoutCall);
+    console_.errors().raise(console::kErrorNoCallOutstanding);
     return;
   }
   --calls_;

@@ -140,7 +140,7 @@ TEST(CableLoss, AttenuationRoundedToZeroRaisesError5) {
   console::ErrorLatch errors;
   cable_loss({a_lo, 1, 10, 100}, 100, 2, 40, errors);
   EXPECT_TRUE(errors.raised());
-  EXPECT_EQ(errors.code(), console::kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), console::kErrorOutsideDomain);
 }
 
 TEST(CableLoss, EqualLogarithmsMakeTheSlopeInfinite) {
