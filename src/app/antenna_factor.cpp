@@ -25,21 +25,21 @@ struct Direction {
 };
 
 constexpr Direction kFactorToGain = {
-    0,
-    "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***",
-    "*ENTER ANTENNA FACTOR, dB  ",
-    &ProgramState::GainFactor::antenna_factor_db,
-    "** ANTENNA GAIN IS ",
-    &ProgramState::GainFactor::antenna_gain_db,
+    .line_offset = 0,
+    .title = "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***",
+    .known_prompt = "*ENTER ANTENNA FACTOR, dB  ",
+    .known = &ProgramState::GainFactor::antenna_factor_db,
+    .result_label = "** ANTENNA GAIN IS ",
+    .result = &ProgramState::GainFactor::antenna_gain_db,
 };
 
 constexpr Direction kGainToFactor = {
-    160,
-    "*** CONVERT RESONANT ANTENNA GAIN TO ANTENNA FACTOR AT SPECIFIED FREQUENCY ***",
-    "*ENTER ANTENNA GAIN, dBi  ",
-    &ProgramState::GainFactor::antenna_gain_db,
-    "** THE ANTENNA FACTOR IS ",
-    &ProgramState::GainFactor::antenna_factor_db,
+    .line_offset = 160,
+    .title = "*** CONVERT RESONANT ANTENNA GAIN TO ANTENNA FACTOR AT SPECIFIED FREQUENCY ***",
+    .known_prompt = "*ENTER ANTENNA GAIN, dBi  ",
+    .known = &ProgramState::GainFactor::antenna_gain_db,
+    .result_label = "** THE ANTENNA FACTOR IS ",
+    .result = &ProgramState::GainFactor::antenna_factor_db,
 };
 
 // Program lines 10730 to 10880 (antenna factor to gain) or 10890 to 11040 (gain to
@@ -48,9 +48,7 @@ void convert(Dialogue& d, ProgramState& s, const Direction& dir) {
   const auto at = [&](int line) { return line + dir.line_offset; };
   ProgramState::GainFactor& q = s.gain_factor;
   do {
-    d.clear_screen(at(10730));
-    d.print_line(at(10730), dir.title);
-    d.blank_line(at(10740));
+    d.title({at(10730), at(10730), at(10740), dir.title});
     d.number_prompt(at(10750), dir.known_prompt, q.*dir.known);
     d.number_prompt(at(10760), "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, at(10770),
                     [&] { return s.frequency_mhz <= 0.0f; });

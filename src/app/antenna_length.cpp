@@ -24,9 +24,7 @@ constexpr std::string_view kNote2Monopole =
 // Program lines 8470 to 8690: lengths from a frequency and a wire diameter.
 void monopole_dipole_length(Dialogue& d, ProgramState& s) {
   ProgramState::AntennaLength& a = s.antenna;
-  d.clear_screen(8480);
-  d.print_line(8490, "*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***");
-  d.blank_line(8500);
+  d.title({8480, 8490, 8500, "*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***"});
   for (;;) {
     d.number_prompt(8510, "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, 8520,
                     [&] { return s.frequency_mhz <= 0.0f; });
@@ -62,9 +60,7 @@ void monopole_dipole_length(Dialogue& d, ProgramState& s) {
 void monopole_dipole_frequency(Dialogue& d, ProgramState& s) {
   ProgramState::AntennaLength& a = s.antenna;
   for (;;) {
-    d.clear_screen(10410);
-    d.print_line(10410, "*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***");
-    d.blank_line(10410);
+    d.title({10410, 10410, 10410, "*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***"});
     d.number_prompt(10420, "*ENTER LENGTH, INCHES  ", a.target_length_in, 10430,
                     [&] { return a.target_length_in <= 0.0f; });
     d.number_prompt(10440, "*ENTER DIAMETER, INCHES  ", a.wire_diameter, 10450,
@@ -255,9 +251,7 @@ void aerial_length(Dialogue& d, ProgramState& s, Aerial aerial, const LengthPath
   ProgramState::AntennaLength& a = s.antenna;
   const calc::AcceptedRange range = calc::aerial_frequency_range_mhz(aerial);
   do {
-    d.clear_screen(p.title_line);
-    d.print_line(p.title_line, p.title);
-    d.blank_line(p.title_line);
+    d.title({p.title_line, p.title_line, p.title_line, p.title});
     d.number_prompt(p.prompt_line, p.prompt, s.frequency_mhz, p.check_line,
                     [&] { return outside(range, s.frequency_mhz); });
     d.blank_line(p.blank_line);
@@ -281,9 +275,7 @@ void aerial_frequency(Dialogue& d, ProgramState& s, Aerial aerial, const Frequen
   ProgramState::AntennaLength& a = s.antenna;
   const calc::AcceptedRange range = calc::aerial_length_range_in(aerial);
   do {
-    d.clear_screen(p.title_line);
-    d.print_line(p.title_line, p.title);
-    d.blank_line(p.title_line);
+    d.title({p.title_line, p.title_line, p.title_line, p.title});
     d.number_prompt(p.prompt_line, p.prompt, a.aerial_length_in, p.check_line,
                     [&] { return outside(range, a.aerial_length_in); });
     d.blank_line(p.blank_line);
@@ -322,9 +314,7 @@ void aerial_choice(Dialogue& d, ProgramState& s, const AerialChoice& c) {
 // Program lines 7910 to 8030: the sub-menu.
 void item_16_antenna_length(Dialogue& d, ProgramState& s) {
   for (;;) {
-    d.clear_screen(7920);
-    d.print_line(7930, "*** ANTENNA LENGTH <--> FREQUENCY SUB-MENU ***");
-    d.blank_line(7930);
+    d.title({7920, 7930, 7930, "*** ANTENNA LENGTH <--> FREQUENCY SUB-MENU ***"});
     d.print_line(7940, " 1) COMPUTE MONOPOLE/DIPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY");
     d.print_line(7950,
                  " 2) COMPUTE WVB-730 REFERENCE MONOPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY"

@@ -240,9 +240,7 @@ Next band_path(Dialogue& d, ProgramState& s) {
 // results follow the inputs on the same screen, with a beep and a caution for each result
 // outside its recommended range.
 Next formula_code_menu(Dialogue& d, ProgramState& s) {
-  d.clear_screen(17110);
-  d.print_line(17120, kFormulaCodeTitle);
-  d.blank_line(17130);
+  d.title({17110, 17120, 17130, kFormulaCodeTitle});
   int row_line = 17140;
   for (const FormulaCodeTexts& texts : kFormulaCodeTexts) {
     d.print_line(row_line, texts.menu_row);

@@ -17,9 +17,8 @@ constexpr std::string_view kImpedance = "*ENTER IMPEDANCE, OHMS  ";
 // Program lines 1740 to 1850.
 void dbm_to_microvolts(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(1740);
-    d.print_line(1750, "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***");
-    d.blank_line(1750);
+    d.title({1740, 1750, 1750,
+             "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***"});
     d.number_prompt(1760, kPowerDbm, q.power_dbm);
     d.number_prompt(1770, kImpedance, q.impedance_ohms, 1780,
                     [&q] { return q.impedance_ohms <= 0.0f; });
@@ -42,9 +41,8 @@ void dbm_to_microvolts(Dialogue& d, ProgramState::PowerLevels& q) {
 // Program lines 1900 to 2020.
 void microvolts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(1900);
-    d.print_line(1910, "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***");
-    d.blank_line(1910);
+    d.title({1900, 1910, 1910,
+             "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***"});
     d.number_prompt(1920, "*ENTER VOLTAGE, MICROVOLTS  ", q.microvolts, 1930,
                     [&q] { return q.microvolts <= 0.0f; });
     d.number_prompt(1940, kImpedance, q.impedance_ohms, 1950,
@@ -66,9 +64,7 @@ void microvolts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
 // Program lines 2160 to 2250.
 void dbm_to_milliwatts(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(2160);
-    d.print_line(2170, "*** CONVERT dBm TO MILLIWATTS ***");
-    d.blank_line(2170);
+    d.title({2160, 2170, 2170, "*** CONVERT dBm TO MILLIWATTS ***"});
     d.number_prompt(2180, kPowerDbm, q.power_dbm);
     d.line(2190);
     q.power_mw = calc::dbm_to_milliwatts(q.power_dbm, d.errors());
@@ -82,9 +78,7 @@ void dbm_to_milliwatts(Dialogue& d, ProgramState::PowerLevels& q) {
 // Program lines 2300 to 2400.
 void milliwatts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(2300);
-    d.print_line(2310, "*** CONVERT MILLIWATTS TO dBm ***");
-    d.blank_line(2310);
+    d.title({2300, 2310, 2310, "*** CONVERT MILLIWATTS TO dBm ***"});
     d.number_prompt(2320, "*ENTER POWER, MILLIWATTS  ", q.power_mw, 2330,
                     [&q] { return q.power_mw <= 0.0f; });
     d.line(2340);

@@ -22,9 +22,7 @@ void read_vswr(Dialogue& d, int line, int check_line, float& vswr) {
 void return_loss_to_vswr(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(2540);
-    d.print_line(2550, "*** CONVERT RETURN LOSS TO VSWR ***");
-    d.blank_line(2550);
+    d.title({2540, 2550, 2550, "*** CONVERT RETURN LOSS TO VSWR ***"});
     d.number_prompt(2560, "*ENTER RETURN LOSS, dB  ", q.return_loss_db, 2570,
                     [&q] { return q.return_loss_db <= 0.0f; });
     d.line(2580);
@@ -42,9 +40,7 @@ void return_loss_to_vswr(Dialogue& d, ProgramState& s) {
 void vswr_to_return_loss(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(2700);
-    d.print_line(2710, "*** CONVERT VSWR TO RETURN LOSS ***");
-    d.blank_line(2710);
+    d.title({2700, 2710, 2710, "*** CONVERT VSWR TO RETURN LOSS ***"});
     read_vswr(d, 2720, 2730, s.vswr);
     d.line(2740);
     q.reflection = calc::vswr_to_reflection(s.vswr);
@@ -61,9 +57,7 @@ void vswr_to_return_loss(Dialogue& d, ProgramState& s) {
 void vswr_to_mismatch_loss(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(2950);
-    d.print_line(2960, "*** CONVERT VSWR TO MISMATCH LOSS ***");
-    d.blank_line(2960);
+    d.title({2950, 2960, 2960, "*** CONVERT VSWR TO MISMATCH LOSS ***"});
     read_vswr(d, 2970, 2980, s.vswr);
     d.line(2990);
     q.reflection = calc::vswr_to_reflection(s.vswr);
@@ -82,9 +76,7 @@ void vswr_to_mismatch_loss(Dialogue& d, ProgramState& s) {
 void mismatch_loss_to_vswr(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(7070);
-    d.print_line(7080, "*** CONVERT MISMATCH LOSS TO VSWR ***");
-    d.blank_line(7080);
+    d.title({7070, 7080, 7080, "*** CONVERT MISMATCH LOSS TO VSWR ***"});
     for (;;) {
       d.number_prompt(7090, "*ENTER MISMATCH LOSS, dB  ", q.mismatch_loss_db);
       q.mismatch_loss_db = -q.mismatch_loss_db;
@@ -108,9 +100,7 @@ void mismatch_loss_to_vswr(Dialogue& d, ProgramState& s) {
 void vswr_to_reflection(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(3200);
-    d.print_line(3210, "*** CONVERT VSWR TO VOLTAGE REFLECTION COEFFICIENT ***");
-    d.blank_line(3210);
+    d.title({3200, 3210, 3210, "*** CONVERT VSWR TO VOLTAGE REFLECTION COEFFICIENT ***"});
     read_vswr(d, 3220, 3230, s.vswr);
     d.line(3240);
     q.reflection = calc::vswr_to_reflection(s.vswr);
@@ -126,9 +116,7 @@ void vswr_to_reflection(Dialogue& d, ProgramState& s) {
 void reflection_to_vswr(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(3350);
-    d.print_line(3360, "*** CONVERT VOLTAGE REFLECTION COEFFICIENT TO VSWR ***");
-    d.blank_line(3360);
+    d.title({3350, 3360, 3360, "*** CONVERT VOLTAGE REFLECTION COEFFICIENT TO VSWR ***"});
     d.number_prompt(3370, "*ENTER VOLTAGE REFLECTION COEFFICIENT  ", q.reflection, 3380,
                     [&q] { return q.reflection < 0.0f || q.reflection >= 1.0f; });
     d.line(3390);

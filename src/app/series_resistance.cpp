@@ -17,9 +17,8 @@ constexpr std::string_view kImpedancePrompt =
 // Series resistance to insertion loss (program lines 18500 to 18750). A refused
 // resistance goes back to the impedance prompt.
 void resistance_to_loss(Dialogue& d, ProgramState::SeriesResistance& q) {
-  d.clear_screen(18500);
-  d.print_line(18510, " *** COMPUTE INSERTION LOSS OF SERIES RESISTANCE IN XMISSION LINE ***");
-  d.blank_line(18510);
+  d.title({18500, 18510, 18510,
+           " *** COMPUTE INSERTION LOSS OF SERIES RESISTANCE IN XMISSION LINE ***"});
   for (;;) {
     bool refused = false;
     do {
@@ -44,10 +43,8 @@ void resistance_to_loss(Dialogue& d, ProgramState::SeriesResistance& q) {
 // Insertion loss to series resistance (program lines 18800 to 18910; the blank line after
 // the result is numbered 28875).
 void loss_to_resistance(Dialogue& d, ProgramState::SeriesResistance& q) {
-  d.clear_screen(18800);
-  d.print_line(18810,
-               "*** COMPUTE SERIES Rx REQUIRED FOR SPECIFIED INSERTION LOSS IN XMISSION LINE ***");
-  d.blank_line(18810);
+  d.title({18800, 18810, 18810,
+           "*** COMPUTE SERIES Rx REQUIRED FOR SPECIFIED INSERTION LOSS IN XMISSION LINE ***"});
   for (;;) {
     d.number_prompt(18820, kImpedancePrompt, q.characteristic_impedance_ohms, 18830,
                     [&] { return q.characteristic_impedance_ohms <= 0.0f; });

@@ -56,6 +56,12 @@ void Dialogue::blank_line(int line) {
   console_.print_text({}, true);
 }
 
+void Dialogue::title(const Title& title) {
+  clear_screen(title.clear_line);
+  print_line(title.title_line, title.text);
+  blank_line(title.blank_line);
+}
+
 void Dialogue::result(int line, std::initializer_list<Item> items) {
   console_.begin_statement(line);
   print_all(items);
@@ -124,9 +130,7 @@ YesNo Dialogue::yes_no(int line, std::string_view question) {
 
 bool Dialogue::title_and_continue(const Title& title, int question_line, int beep_line) {
   for (;;) {
-    clear_screen(title.clear_line);
-    print_line(title.title_line, title.text);
-    blank_line(title.blank_line);
+    this->title(title);
     const YesNo reply = yes_no(question_line, kContinue);
     if (reply != YesNo::Other) return reply == YesNo::Yes;
     beep(beep_line);

@@ -117,6 +117,9 @@ class Dialogue {
   void print_line(int line, std::string_view text);
   void blank_line(int line);
 
+  // A computation's title on a cleared screen, on the program lines that `title` names.
+  void title(const Title& title);
+
   // A result line: the items in order, then a row end (`print_items` leaves the row open).
   void result(int line, std::initializer_list<Item> items);
   void print_items(int line, std::initializer_list<Item> items);

@@ -64,6 +64,25 @@ TEST(Dialogue, SubMenuRunsTheChosenDirectionOrReturnsOnX) {
   }
 }
 
+TEST(Dialogue, TitleClearsTheScreenAndEndsOnItsBlankLine) {
+  Fixture f("");
+  f.d.result(1800, {"** AN EARLIER RESULT"});
+  f.d.title({3590, 3600, 3610, "*** A TITLE ***"});
+  EXPECT_EQ(f.row(1), "*** A TITLE ***");
+  EXPECT_EQ(f.row(2), "");
+  EXPECT_EQ(f.con.page().cursor().row, 3);
+  EXPECT_EQ(f.con.page().cursor().col, 1);
+  // An error raised after the title is reported on the blank line's program line, the line
+  // last begun.
+  f.d.errors().raise(console::kErrorOutsideDomain);
+  try {
+    f.d.line(3620);
+    FAIL() << "the next statement should hand over to the error trap";
+  } catch (const console::RuntimeErrorRaised& e) {
+    EXPECT_EQ(e.line, 3610);
+  }
+}
+
 TEST(Dialogue, TitleAndContinueShowTheTitleAgainAfterAnUnacceptedAnswer) {
   const dialogue::Title title{4630, 4640, 4650, "*** A TITLE ***"};
   struct Case {
@@ -144,7 +163,7 @@ TEST(Dialogue, ErrorIsHeldToTheEndOfItsStatement) {
   EXPECT_EQ(f.row(1), "** LABEL");
 }
 
-TEST(Dialogue, ReturnWithoutCallRaisesError3) {
+TEST(Dialogue, ReturnWithNoCallOutstandingRaisesError3) {
   Fixture f("");
   f.d.call(9610);
   f.d.ret(9600);
