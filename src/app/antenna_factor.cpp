@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/antenna_factor.h"
 
 namespace zephira::app {
@@ -50,8 +51,7 @@ void convert(Dialogue& d, ProgramState& s, const Direction& dir) {
   do {
     d.title({at(10730), at(10730), at(10740), dir.title});
     d.number_prompt(at(10750), dir.known_prompt, q.*dir.known);
-    d.number_prompt(at(10760), "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, at(10770),
-                    [&] { return s.frequency_mhz <= 0.0f; });
+    frequency_prompt(d, s, at(10760), at(10770));
     d.number_prompt(at(10780),
                     "*ENTER ANTENNA RADIATION RESISTANCE, OHMS (NO REACTANCE ASSUMED)  ",
                     q.radiation_resistance_ohms, at(10790),

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/antenna_length.h"
 
 namespace zephira::app {
@@ -26,8 +27,7 @@ void monopole_dipole_length(Dialogue& d, ProgramState& s) {
   ProgramState::AntennaLength& a = s.antenna;
   d.title({8480, 8490, 8500, "*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***"});
   for (;;) {
-    d.number_prompt(8510, "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, 8520,
-                    [&] { return s.frequency_mhz <= 0.0f; });
+    frequency_prompt(d, s, 8510, 8520);
     d.number_prompt(8530, "*ENTER WIRE DIAMETER, INCHES  ", a.wire_diameter, 8540,
                     [&] { return a.wire_diameter <= 0.0f; });
     d.line(8550);

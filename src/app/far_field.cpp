@@ -5,6 +5,7 @@
 #include "calc/far_field.h"
 
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/field_strength.h"
 #include "calc/reflection.h"
 
@@ -25,11 +26,6 @@ constexpr std::string_view kFieldStrengthCaution =
 constexpr std::string_view kSiteAttenuationCaution =
     "** CAUTION:  SPECIFIED DISTANCE < 1 WAVELENGTH - CONFIRM PATH LOSS WITH NEAR-      "
     "FIELD ANALYSIS";
-
-void read_frequency(Dialogue& d, ProgramState& s, int line, int check_line) {
-  d.number_prompt(line, "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, check_line,
-                  [&s] { return s.frequency_mhz <= 0.0f; });
-}
 
 void read_distance(Dialogue& d, ProgramState& s, int line, std::string_view prompt,
                    int check_line) {
@@ -77,7 +73,7 @@ void item_09_far_field_path_loss(Dialogue& d, ProgramState& s) {
   }
   d.blank_line(4150);
   for (;;) {
-    read_frequency(d, s, 4160, 4170);
+    frequency_prompt(d, s, 4160, 4170);
     read_distance(d, s, 4180, "*ENTER DISTANCE, METERS  ", 4190);
     d.line(4200);
     q.path_loss_db =
@@ -103,7 +99,7 @@ void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
   }
   d.blank_line(10130);
   for (;;) {
-    read_frequency(d, s, 10160, 10170);
+    frequency_prompt(d, s, 10160, 10170);
     read_distance(d, s, 10180, "*ENTER DISTANCE FROM TRANSMIT ANTENNA, METERS  ", 10190);
     d.number_prompt(10200, "*ENTER POWER APPLIED TO TRANSMIT ANTENNA, dBm  ", q.transmit_power_dbm);
     d.number_prompt(10210, "*ENTER TRANSMIT ANTENNA GAIN, dBi  ", q.transmit_gain_dbi);
@@ -147,7 +143,7 @@ void item_11_far_field_site_attenuation(Dialogue& d, ProgramState& s) {
   }
   d.blank_line(8880);
   for (;;) {
-    read_frequency(d, s, 8890, 8900);
+    frequency_prompt(d, s, 8890, 8900);
     read_distance(d, s, 8910, "*ENTER DISTANCE, METERS  ", 8920);
     d.number_prompt(8930, "*ENTER TRANSMIT ANTENNA GAIN, dBi  ", q.transmit_gain_dbi);
     d.number_prompt(8940, "*ENTER RECEIVE ANTENNA GAIN, dBi  ", q.receive_gain_dbi);
