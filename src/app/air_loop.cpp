@@ -125,8 +125,7 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     }
     d.blank_line(5670);
 
-    if (!d.repeat_question(5680, 5710)) return;
-    d.clear_screen(5690);
+    if (!d.repeat_on_cleared_screen(5680, 5710, 5690)) return;
   }
 }
 

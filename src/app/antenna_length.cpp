@@ -49,9 +49,8 @@ void monopole_dipole_length(Dialogue& d, ProgramState& s) {
     d.print_line(8640, kNote1Monopole);
     d.print_line(8650, kNote2Monopole);
     d.blank_line(8650);
-    if (!d.repeat_question(8660, 8690)) return;
     // Again: a cleared screen and the frequency prompt, with no title.
-    d.clear_screen(8670);
+    if (!d.repeat_on_cleared_screen(8660, 8690, 8670)) return;
   }
 }
 

@@ -84,8 +84,7 @@ void item_09_far_field_path_loss(Dialogue& d, ProgramState& s) {
     d.line(4240);
     if (q.wavelengths < 1.0f) caution(d, 4240, kPathLossCaution);
     d.blank_line(4250);
-    if (!d.repeat_question(4260, 4290)) return;
-    d.clear_screen(4270);
+    if (!d.repeat_on_cleared_screen(4260, 4290, 4270)) return;
   }
 }
 
@@ -129,8 +128,7 @@ void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
     d.line(10340);
     if (q.distance_m < q.wavelength_m) caution(d, 10340, kFieldStrengthCaution);
     d.blank_line(10350);
-    if (!d.repeat_question(10360, 10390)) return;
-    d.clear_screen(10370);
+    if (!d.repeat_on_cleared_screen(10360, 10390, 10370)) return;
   }
 }
 
@@ -158,8 +156,7 @@ void item_11_far_field_site_attenuation(Dialogue& d, ProgramState& s) {
     d.line(9010);
     if (q.wavelengths < 1.0f) caution(d, 9010, kSiteAttenuationCaution);
     d.blank_line(9020);
-    if (!d.repeat_question(9030, 9060)) return;
-    d.clear_screen(9040);
+    if (!d.repeat_on_cleared_screen(9030, 9060, 9040)) return;
   }
 }
 

@@ -74,8 +74,7 @@ void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
     }
     d.blank_line(6120);
 
-    if (!d.repeat_question(6130, 6160)) return;
-    d.clear_screen(6140);
+    if (!d.repeat_on_cleared_screen(6130, 6160, 6140)) return;
   }
 }
 

@@ -91,9 +91,8 @@ void find_dbuvm(Dialogue& d, ProgramState& s) {
                     [&q] { return q.field_strength_uvm <= 0.0f; });
     d.line(7330);
     q.level_dbuvm = calc::uvm_to_dbuvm(q.field_strength_uvm, d.errors());
-    d.blank_line(7340);
-    d.result(7340, {"**", q.field_strength_uvm, "uV/m =", q.level_dbuvm, " dBuV/m"});
-    d.blank_line(7350);
+    d.result_between_blank_lines(7340, 7350,
+                                 {"**", q.field_strength_uvm, "uV/m =", q.level_dbuvm, " dBuV/m"});
     if (!d.repeat_question(7360, 7390)) return;
   }
 }
@@ -106,9 +105,8 @@ void find_uvm(Dialogue& d, ProgramState& s) {
     d.number_prompt(7460, "*ENTER FIELD STRENGTH, dBuV/m  ", q.level_dbuvm);
     d.line(7470);
     q.field_strength_uvm = calc::dbuvm_to_uvm(q.level_dbuvm, d.errors());
-    d.blank_line(7480);
-    d.result(7480, {"** ", q.level_dbuvm, "dBuV/m =", q.field_strength_uvm, " uV/m"});
-    d.blank_line(7490);
+    d.result_between_blank_lines(7480, 7490,
+                                 {"** ", q.level_dbuvm, "dBuV/m =", q.field_strength_uvm, " uV/m"});
     if (!d.repeat_question(7500, 7530)) return;
   }
 }

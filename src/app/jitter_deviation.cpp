@@ -23,10 +23,9 @@ void snr_to_jitter(Dialogue& d, Quantities& q) {
     d.number_prompt(7700, "*ENTER BEARING SIGNAL-TO-NOISE RATIO (dB)  ", q.bearing_snr_db);
     d.line(7710);
     q.bearing_jitter_deg = calc::snr_to_jitter(q.bearing_snr_db, d.errors());
-    d.blank_line(7720);
-    d.result(7720, {"** A BEARING-TO-NOISE RATIO OF", q.bearing_snr_db, " dB =",
-                    q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER"});
-    d.blank_line(7720);
+    d.result_between_blank_lines(7720, 7720,
+                                 {"** A BEARING-TO-NOISE RATIO OF", q.bearing_snr_db,
+                                  " dB =", q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER"});
   } while (d.repeat_question(7730, 7760));
 }
 
@@ -46,10 +45,9 @@ void jitter_to_snr(Dialogue& d, Quantities& q) {
     }
     d.line(7850);
     q.bearing_snr_db = calc::jitter_to_snr(q.bearing_jitter_deg, d.errors());
-    d.blank_line(7860);
-    d.result(7860, {"**", q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER =",
-                    q.bearing_snr_db, " dB BEARING-TO-NOISE RATIO"});
-    d.blank_line(7860);
+    d.result_between_blank_lines(7860, 7860,
+                                 {"**", q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER =",
+                                  q.bearing_snr_db, " dB BEARING-TO-NOISE RATIO"});
     if (!d.repeat_question(7870, 7900)) return;
     d.line(7800);
   }

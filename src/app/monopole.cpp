@@ -53,8 +53,7 @@ void item_13_monopole(dialogue::Dialogue& d, ProgramState& s) {
     d.print_line(4850, "** DOUBLE ALL NUMBERS ABOVE (EXCEPT FREQUENCY) FOR DIPOLE");
     d.blank_line(4860);
 
-    if (!d.repeat_question(4870, 4900)) return;
-    d.clear_screen(4880);
+    if (!d.repeat_on_cleared_screen(4870, 4900, 4880)) return;
   }
 }
 

@@ -28,10 +28,9 @@ void dbm_to_microvolts(Dialogue& d, ProgramState::PowerLevels& q) {
     q.power = r.power_w;
     q.volts = r.volts;
     q.microvolts = r.microvolts;
-    d.blank_line(1800);
-    d.result(1800, {"** ", q.power_dbm, " dBm = ", q.microvolts, " MICROVOLTS INTO",
-                    q.impedance_ohms, " OHMS"});
-    d.blank_line(1810);
+    d.result_between_blank_lines(1800, 1810,
+                                 {"** ", q.power_dbm, " dBm = ", q.microvolts, " MICROVOLTS INTO",
+                                  q.impedance_ohms, " OHMS"});
     if (!d.repeat_question(1820, 1850)) return;
     // Only this direction ends a Y with a blank line before the screen is cleared.
     d.blank_line(1830);
@@ -53,10 +52,9 @@ void microvolts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
     q.volts = r.volts;
     q.power = r.power_mw;
     q.power_dbm = r.power_dbm;
-    d.blank_line(1970);
-    d.result(1970, {"** ", q.microvolts, " MICROVOLTS = ", q.power_dbm, " dBm INTO",
-                    q.impedance_ohms, " OHMS"});
-    d.blank_line(1980);
+    d.result_between_blank_lines(1970, 1980,
+                                 {"** ", q.microvolts, " MICROVOLTS = ", q.power_dbm, " dBm INTO",
+                                  q.impedance_ohms, " OHMS"});
     if (!d.repeat_question(1990, 2020)) return;
   }
 }
@@ -68,9 +66,8 @@ void dbm_to_milliwatts(Dialogue& d, ProgramState::PowerLevels& q) {
     d.number_prompt(2180, kPowerDbm, q.power_dbm);
     d.line(2190);
     q.power_mw = calc::dbm_to_milliwatts(q.power_dbm, d.errors());
-    d.blank_line(2200);
-    d.result(2200, {"** ", q.power_dbm, " dBm =", q.power_mw, " MILLIWATTS"});
-    d.blank_line(2210);
+    d.result_between_blank_lines(2200, 2210,
+                                 {"** ", q.power_dbm, " dBm =", q.power_mw, " MILLIWATTS"});
     if (!d.repeat_question(2220, 2250)) return;
   }
 }
@@ -83,9 +80,8 @@ void milliwatts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
                     [&q] { return q.power_mw <= 0.0f; });
     d.line(2340);
     q.power_dbm = calc::milliwatts_to_dbm(q.power_mw, d.errors());
-    d.blank_line(2350);
-    d.result(2350, {"** ", q.power_mw, " MILLIWATTS = ", q.power_dbm, " dBm"});
-    d.blank_line(2360);
+    d.result_between_blank_lines(2350, 2360,
+                                 {"** ", q.power_mw, " MILLIWATTS = ", q.power_dbm, " dBm"});
     if (!d.repeat_question(2370, 2400)) return;
   }
 }

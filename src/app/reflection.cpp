@@ -29,9 +29,8 @@ void return_loss_to_vswr(Dialogue& d, ProgramState& s) {
     q.reflection = calc::return_loss_to_reflection(q.return_loss_db, d.errors());
     d.line(2590);
     s.vswr = calc::reflection_to_vswr(q.reflection);
-    d.blank_line(2600);
-    d.result(2600, {"**", q.return_loss_db, " dB RETURN LOSS =", s.vswr, " VSWR"});
-    d.blank_line(2610);
+    d.result_between_blank_lines(2600, 2610,
+                                 {"**", q.return_loss_db, " dB RETURN LOSS =", s.vswr, " VSWR"});
     if (!d.repeat_question(2620, 2650)) return;
   }
 }
@@ -46,9 +45,8 @@ void vswr_to_return_loss(Dialogue& d, ProgramState& s) {
     q.reflection = calc::vswr_to_reflection(s.vswr);
     d.line(2750);
     q.return_loss_db = calc::reflection_to_return_loss(q.reflection, d.errors());
-    d.blank_line(2760);
-    d.result(2760, {"** A VSWR OF", s.vswr, " =", q.return_loss_db, " dB RETURN LOSS"});
-    d.blank_line(2770);
+    d.result_between_blank_lines(
+        2760, 2770, {"** A VSWR OF", s.vswr, " =", q.return_loss_db, " dB RETURN LOSS"});
     if (!d.repeat_question(2780, 2810)) return;
   }
 }
@@ -63,10 +61,9 @@ void vswr_to_mismatch_loss(Dialogue& d, ProgramState& s) {
     q.reflection = calc::vswr_to_reflection(s.vswr);
     d.line(3000);
     q.mismatch_loss_db = calc::reflection_to_mismatch_loss(q.reflection, d.errors());
-    d.blank_line(3010);
-    d.result(3010,
-             {"** A VSWR OF", s.vswr, " RESULTS IN", q.mismatch_loss_db, " dB OF MISMATCH LOSS"});
-    d.blank_line(3020);
+    d.result_between_blank_lines(
+        3010, 3020,
+        {"** A VSWR OF", s.vswr, " RESULTS IN", q.mismatch_loss_db, " dB OF MISMATCH LOSS"});
     if (!d.repeat_question(3030, 3060)) return;
   }
 }
@@ -104,10 +101,9 @@ void vswr_to_reflection(Dialogue& d, ProgramState& s) {
     read_vswr(d, 3220, 3230, s.vswr);
     d.line(3240);
     q.reflection = calc::vswr_to_reflection(s.vswr);
-    d.blank_line(3250);
-    d.result(3250, {"** A VSWR OF", s.vswr, " IS EQUAL TO A VOLTAGE REFLECTION COEFFICIENT OF",
-                    q.reflection});
-    d.blank_line(3260);
+    d.result_between_blank_lines(
+        3250, 3260,
+        {"** A VSWR OF", s.vswr, " IS EQUAL TO A VOLTAGE REFLECTION COEFFICIENT OF", q.reflection});
     if (!d.repeat_question(3270, 3300)) return;
   }
 }
@@ -121,10 +117,9 @@ void reflection_to_vswr(Dialogue& d, ProgramState& s) {
                     [&q] { return q.reflection < 0.0f || q.reflection >= 1.0f; });
     d.line(3390);
     s.vswr = calc::reflection_to_vswr(q.reflection);
-    d.blank_line(3400);
-    d.result(3400, {"** A VOLTAGE REFLECTION COEFFICIENT OF", q.reflection,
-                    " IS EQUAL TO A VSWR OF", s.vswr});
-    d.blank_line(3410);
+    d.result_between_blank_lines(
+        3400, 3410,
+        {"** A VOLTAGE REFLECTION COEFFICIENT OF", q.reflection, " IS EQUAL TO A VSWR OF", s.vswr});
     if (!d.repeat_question(3420, 3450)) return;
   }
 }

@@ -68,6 +68,13 @@ void Dialogue::result(int line, std::initializer_list<Item> items) {
   console_.print_text({}, true);
 }
 
+void Dialogue::result_between_blank_lines(int line, int blank_after_line,
+                                          std::initializer_list<Item> items) {
+  blank_line(line);
+  result(line, items);
+  blank_line(blank_after_line);
+}
+
 void Dialogue::print_items(int line, std::initializer_list<Item> items) {
   console_.begin_statement(line);
   print_all(items);
@@ -143,6 +150,12 @@ bool Dialogue::repeat_question(int line, int beep_line, std::string_view questio
     if (reply != YesNo::Other) return reply == YesNo::Yes;
     beep(beep_line);
   }
+}
+
+bool Dialogue::repeat_on_cleared_screen(int line, int beep_line, int clear_line) {
+  if (!repeat_question(line, beep_line)) return false;
+  clear_screen(clear_line);
+  return true;
 }
 
 void Dialogue::beep(int line) {

@@ -124,6 +124,11 @@ class Dialogue {
   void result(int line, std::initializer_list<Item> items);
   void print_items(int line, std::initializer_list<Item> items);
 
+  // A result line set off by blank lines: a blank line and the result on `line`, then a
+  // blank line on `blank_after_line`.
+  void result_between_blank_lines(int line, int blank_after_line,
+                                  std::initializer_list<Item> items);
+
   // A number prompt with no check: the prompt where the cursor stands, then a number
   // answer into `quantity`.
   void number_prompt(int line, std::string_view prompt, float& quantity);
@@ -164,6 +169,10 @@ class Dialogue {
   // The repeat question: true for Y or y, false for N or n; any other answer beeps on
   // `beep_line` and asks again on the next row.
   bool repeat_question(int line, int beep_line, std::string_view question = kAnotherRun);
+
+  // The repeat question, as above; on Y or y the screen is then cleared on `clear_line`, for
+  // a next run that starts on a cleared screen without the title.
+  bool repeat_on_cleared_screen(int line, int beep_line, int clear_line);
 
   void beep(int line);
 

@@ -140,6 +140,57 @@ TEST(Dialogue, ResultItemsCarryTheirBlanks) {
   EXPECT_EQ(f.con.page().cursor().row, 2);
 }
 
+TEST(Dialogue, ResultBetweenBlankLinesEndsOnTheBlankLineAfterIt) {
+  Fixture f("");
+  f.d.print_line(1750, "*** A TITLE ***");
+  f.d.result_between_blank_lines(1800, 1810, {"** ", 2.5f, " dBm"});
+  EXPECT_EQ(f.row(1), "*** A TITLE ***");
+  EXPECT_EQ(f.row(2), "");
+  EXPECT_EQ(f.row(3), "**  2.5  dBm");
+  EXPECT_EQ(f.row(4), "");
+  EXPECT_EQ(f.con.page().cursor().row, 5);
+  f.d.errors().raise(console::kErrorOutsideDomain);
+  try {
+    f.d.line(1820);
+    FAIL() << "the next statement should hand over to the error trap";
+  } catch (const console::RuntimeErrorRaised& e) {
+    EXPECT_EQ(e.line, 1810);
+  }
+}
+
+TEST(Dialogue, RepeatOnClearedScreenClearsOnlyAfterYes) {
+  struct Case {
+    const char* keys;
+    bool again;
+    unsigned beeps;
+    const char* row_1;  // cleared after Y, the question and its answers after N
+  };
+  const Case cases[] = {
+      {"Y\r", true, 0, ""},
+      {"y\r", true, 0, ""},
+      {"N\r", false, 0, "*ANOTHER RUN? <Y/N>  N"},
+      {"maybe\rn\r", false, 1, "*ANOTHER RUN? <Y/N>  maybe"},
+      {"maybe\ry\r", true, 1, ""},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.keys);
+    EXPECT_EQ(f.d.repeat_on_cleared_screen(4870, 4900, 4880), c.again) << c.keys;
+    EXPECT_EQ(f.con.beeps(), c.beeps) << c.keys;
+    EXPECT_EQ(f.row(1), c.row_1) << c.keys;
+    if (!c.again) continue;
+    EXPECT_EQ(f.row(2), "") << c.keys;
+    // The clear is a statement of its own on its line: an error raised after it is
+    // reported there.
+    f.d.errors().raise(console::kErrorOutsideDomain);
+    try {
+      f.d.line(4890);
+      ADD_FAILURE() << "the next statement should hand over to the error trap: " << c.keys;
+    } catch (const console::RuntimeErrorRaised& e) {
+      EXPECT_EQ(e.line, 4880) << c.keys;
+    }
+  }
+}
+
 TEST(Dialogue, RepeatQuestionAsksAgainOnTheNextRow) {
   Fixture f("YES\ry\r");
   EXPECT_TRUE(f.d.repeat_question(1820, 1850));
