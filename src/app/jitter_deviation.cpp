@@ -66,7 +66,7 @@ struct Deviation {
   int result_blank_line;  // the blank line before the result: its own line, or the formula's
   float (*formula)(float known, float modulation_hz);
   float Quantities::*found;
-  int result_line;  // two result lines ten lines apart, the blank line after on the second's
+  int result_line;  // two result lines, ten lines apart; the blank line after is the second's
   std::string_view known_text;
   std::string_view found_text;
   std::string_view modulation_unit;  // "Hz" in one direction, " Hz" in the other

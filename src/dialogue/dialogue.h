@@ -70,8 +70,9 @@ class Item {
 // The answer to a yes/no question.
 enum class YesNo { Yes, No, Other };
 
-// A computation's title on a cleared screen: the screen is cleared on `clear_line`, the
-// title printed on `title_line` and a blank line printed on `blank_line`.
+// A title on a cleared screen (a computation's, a menu's or the introduction's): the screen
+// is cleared on `clear_line`, the title printed on `title_line` and a blank line printed on
+// `blank_line`.
 struct Title {
   int clear_line;
   int title_line;
@@ -117,7 +118,7 @@ class Dialogue {
   void print_line(int line, std::string_view text);
   void blank_line(int line);
 
-  // A computation's title on a cleared screen, on the program lines that `title` names.
+  // A title on a cleared screen, on the program lines that `title` names.
   void title(const Title& title);
 
   // A result line: the items in order, then a row end (`print_items` leaves the row open).
