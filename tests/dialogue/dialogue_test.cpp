@@ -21,6 +21,19 @@ struct Fixture {
   std::string row(int r) const { return trimmed_row_text(con.page(), r); }
 };
 
+// Raises a runtime error now and begins the next statement on `next_line`: the program line
+// that the error trap is handed, the line last begun before `next_line`.
+int line_of_error_raised_now(Fixture& f, int next_line) {
+  f.d.errors().raise(console::kErrorOutsideDomain);
+  try {
+    f.d.line(next_line);
+  } catch (const console::RuntimeErrorRaised& e) {
+    return e.line;
+  }
+  ADD_FAILURE() << "the statement on " << next_line << " should hand over to the error trap";
+  return 0;
+}
+
 TEST(Dialogue, LetteredQuestionAcceptsExactLettersInEitherCase) {
   for (const auto& [typed, letter] : std::initializer_list<std::pair<const char*, char>>{
            {"d", 'D'}, {"D", 'D'}, {"m", 'M'}, {"x", 'X'}, {"DD", '\0'}, {" D", '\0'},
@@ -72,15 +85,8 @@ TEST(Dialogue, TitleClearsTheScreenAndEndsOnItsBlankLine) {
   EXPECT_EQ(f.row(2), "");
   EXPECT_EQ(f.con.page().cursor().row, 3);
   EXPECT_EQ(f.con.page().cursor().col, 1);
-  // An error raised after the title is reported on the blank line's program line, the line
-  // last begun.
-  f.d.errors().raise(console::kErrorOutsideDomain);
-  try {
-    f.d.line(3620);
-    FAIL() << "the next statement should hand over to the error trap";
-  } catch (const console::RuntimeErrorRaised& e) {
-    EXPECT_EQ(e.line, 3610);
-  }
+  // The blank line is the last line begun.
+  EXPECT_EQ(line_of_error_raised_now(f, 3620), 3610);
 }
 
 TEST(Dialogue, TitleAndContinueShowTheTitleAgainAfterAnUnacceptedAnswer) {
@@ -149,13 +155,7 @@ TEST(Dialogue, ResultBetweenBlankLinesEndsOnTheBlankLineAfterIt) {
   EXPECT_EQ(f.row(3), "**  2.5  dBm");
   EXPECT_EQ(f.row(4), "");
   EXPECT_EQ(f.con.page().cursor().row, 5);
-  f.d.errors().raise(console::kErrorOutsideDomain);
-  try {
-    f.d.line(1820);
-    FAIL() << "the next statement should hand over to the error trap";
-  } catch (const console::RuntimeErrorRaised& e) {
-    EXPECT_EQ(e.line, 1810);
-  }
+  EXPECT_EQ(line_of_error_raised_now(f, 1820), 1810);
 }
 
 TEST(Dialogue, RepeatOnClearedScreenClearsOnlyAfterYes) {
@@ -179,15 +179,8 @@ TEST(Dialogue, RepeatOnClearedScreenClearsOnlyAfterYes) {
     EXPECT_EQ(f.row(1), c.row_1) << c.keys;
     if (!c.again) continue;
     EXPECT_EQ(f.row(2), "") << c.keys;
-    // The clear is a statement of its own on its line: an error raised after it is
-    // reported there.
-    f.d.errors().raise(console::kErrorOutsideDomain);
-    try {
-      f.d.line(4890);
-      ADD_FAILURE() << "the next statement should hand over to the error trap: " << c.keys;
-    } catch (const console::RuntimeErrorRaised& e) {
-      EXPECT_EQ(e.line, 4880) << c.keys;
-    }
+    // The clear is the last line begun.
+    EXPECT_EQ(line_of_error_raised_now(f, 4890), 4880) << c.keys;
   }
 }
 
