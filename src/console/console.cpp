@@ -38,9 +38,9 @@ void Console::fit_before_print(std::size_t length) {
   if (page_.needs_new_row_for(length)) page_.end_row();
 }
 
-void Console::print_field_f32(float value) {
+void Console::print_using_f32(float value) {
   if (suppressed()) return;
-  const auto field = console::field_text_f32(value);
+  const auto field = console::print_using_f32(value);
   if (!field) {
     errors_.raise(kErrorOutsideDomain);
     return;

@@ -54,7 +54,7 @@ class Console {
   void fit_before_print(std::size_t length);
   // The "###.##" field of a value, printed at the cursor with no fit rule; an infinite or
   // undefined value raises error 5 and prints nothing.
-  void print_field_f32(float value);
+  void print_using_f32(float value);
 
   // Reads one answer: the number answer form into a Quantity, the text answer form into a
   // text. A stop request ends the answer at once and the program with it.

@@ -83,7 +83,7 @@ std::string number_text_u32(std::uint32_t value) {
   return " " + std::string(buf, result.ptr);
 }
 
-std::optional<std::string> field_text_f32(float value) {
+std::optional<std::string> print_using_f32(float value) {
   if (!std::isfinite(value)) return std::nullopt;
   // The exact decimal expansion of a float has at most 149 decimals.
   char buf[256];

@@ -23,6 +23,6 @@ std::string number_text_u32(std::uint32_t value);
 // decimals, right-aligned in six characters, widened with a "%" in front when the sign and
 // the whole part need more than three places. No value (nothing to print, runtime error 5)
 // for an infinite or undefined value.
-std::optional<std::string> field_text_f32(float value);
+std::optional<std::string> print_using_f32(float value);
 
 }  // namespace zephira::console

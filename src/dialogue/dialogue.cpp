@@ -41,7 +41,7 @@ void Dialogue::print_item(const Item& item) {
     case Item::Kind::Whole: return print_fitted(console::number_text_f64(item.whole()) + " ");
     case Item::Kind::Unsigned:
       return print_fitted(console::number_text_u32(item.unsigned_value()) + " ");
-    case Item::Kind::Field: return console_.print_field_f32(item.value());
+    case Item::Kind::Field: return console_.print_using_f32(item.value());
   }
 }
 

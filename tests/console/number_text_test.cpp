@@ -13,7 +13,7 @@ namespace {
 using zephira::console::number_text_f32;
 using zephira::console::number_text_f64;
 using zephira::console::number_text_u32;
-using zephira::console::field_text_f32;
+using zephira::console::print_using_f32;
 
 struct NumberCase {
   float value;
@@ -71,13 +71,13 @@ TEST(NumberText, WholeNumbers) {
   EXPECT_EQ(number_text_u32(0), " 0");
 }
 
-struct FieldCase {
+struct UsingCase {
   float value;
   const char* field;
 };
 
-TEST(FieldText, Table) {
-  const FieldCase cases[] = {
+TEST(PrintUsing, Table) {
+  const UsingCase cases[] = {
       {4.69f, "  4.69"},
       {0.16f, "  0.16"},
       {0.0f, "  0.00"},
@@ -98,16 +98,16 @@ TEST(FieldText, Table) {
       {1e10f, "%10000000000.00"},
   };
   for (const auto& c : cases) {
-    const auto field = field_text_f32(c.value);
+    const auto field = print_using_f32(c.value);
     ASSERT_TRUE(field.has_value()) << c.value;
     EXPECT_EQ(*field, c.field) << "value " << c.value;
   }
 }
 
-TEST(FieldText, InfiniteOrUndefinedHasNoField) {
-  EXPECT_FALSE(field_text_f32(std::numeric_limits<float>::infinity()).has_value());
-  EXPECT_FALSE(field_text_f32(-std::numeric_limits<float>::infinity()).has_value());
-  EXPECT_FALSE(field_text_f32(std::numeric_limits<float>::quiet_NaN()).has_value());
+TEST(PrintUsing, InfiniteOrUndefinedHasNoField) {
+  EXPECT_FALSE(print_using_f32(std::numeric_limits<float>::infinity()).has_value());
+  EXPECT_FALSE(print_using_f32(-std::numeric_limits<float>::infinity()).has_value());
+  EXPECT_FALSE(print_using_f32(std::numeric_limits<float>::quiet_NaN()).has_value());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ The user-defined cable's attenuation per 100 ft is (100 * A) / L_ref in 32 bits.
 """
 import numpy as np
 
-from common import (ext, f32, field_text, hex_float, log_checked, shortest, store,
+from common import (ext, f32, hex_float, log_checked, print_using, shortest, store,
                     SEVEN_DIGIT_E)
 
 TEST_FILES = ["tests/calc/cable_loss_test.cpp", "tests/app/cable_loss_dialogue_test.cpp"]
@@ -81,7 +81,7 @@ def fields(loss):
     out = []
     for key in ("matched", "added", "total"):
         value = loss[key]
-        out.append(field_text(value) if np.isfinite(value) else "")
+        out.append(print_using(value) if np.isfinite(value) else "")
     return out
 
 
@@ -168,7 +168,7 @@ def rows():
     loss = cable_loss(CABLES[7], 1000, 1.5, 178)
     yield ("row 7, 1000 ft, VSWR 1.5, 178 MHz: matched dB; its field with the slope in 64-bit",
            shortest(loss["matched"]),
-           field_text(cable_loss(CABLES[7], 1000, 1.5, 178, slope_in_64bit=True)["matched"]))
+           print_using(cable_loss(CABLES[7], 1000, 1.5, 178, slope_in_64bit=True)["matched"]))
     yield ("field user-defined 2/8 dB at 10/100 MHz over 25 ft, 100 ft, VSWR 2, 40 MHz: matched",
            fields(cable_loss(user_cable(10, 2, 100, 8, 25), 100, 2, 40))[0])
-    yield ("field of 3E+38", field_text(f32(3e38)))
+    yield ("field of 3E+38", print_using(f32(3e38)))

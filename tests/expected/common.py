@@ -84,7 +84,7 @@ def result_number(x):
     return number_text(x) + " "
 
 
-def field_text(x):
+def print_using(x):
     """The "###.##" field: exact digits rounded half up to 2 decimals, right-aligned in 6,
     "0" before the point below 1, "%" first when the field is too narrow. A negative value
     keeps its minus sign also when it rounds to 0.00; zero itself, of either sign, has none."""
@@ -233,7 +233,7 @@ def self_check():
         got = number_text(f32(value))
         assert got == text, (value, got, text)
     for value, text in [(1.005, "  1.00"), (0.125, "  0.13"), (-0.5, " -0.50"), (1000.0, "%1000.00")]:
-        got = field_text(f32(value))
+        got = print_using(f32(value))
         assert got == text, (value, got, text)
     for text, pattern in [("0.1", "0x3dcccccd"), ("1.0000001", "0x3f800001"),
                           ("2.9999998", "0x403fffff"), ("16777217", "0x4b800000"),
@@ -255,7 +255,7 @@ def self_check():
     assert float_literal(f32(-np.inf), infinity=INFINITY) == "-" + INFINITY
     assert float_literal(f32(0.1), shortest=True) == "0.1f"
     for value, text in [(-0.004, " -0.00"), (-0.0, "  0.00"), (0.0, "  0.00")]:
-        got = field_text(f32(value))
+        got = print_using(f32(value))
         assert got == text, (value, got, text)
     for text, digits in [("0x1.2c3634p+2", None), ("0x1.4cccd0p+3", 6), ("0x1p-2", None),
                          ("-0x1.8p+0", None), ("0x1.e03dbcp-23", None)]:
