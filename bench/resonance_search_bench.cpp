@@ -17,10 +17,11 @@
 //
 // A subnormal quotient, and its widening, send the processor down a slow path whose cost
 // depends on the code around it: on an AMD EPYC (Zen 3) the bare loop takes 35 or 64 ns a
-// trial depending only on where the loop lands in memory, and the search as it was took
-// 63 ns wherever it landed (1.75 times the bare loop). The search therefore forms the
-// subnormal ratio in 64-bit arithmetic (calc::widened_f32_quotient), with the same value,
-// and runs at about 20 ns a trial there, below the bare loop.
+// trial depending only on where the loop lands in memory, and a search that forms the
+// ratio as a subnormal 32-bit number took 63 ns wherever it landed (1.75 times the bare
+// loop). The search therefore forms the subnormal ratio in 64-bit arithmetic
+// (calc::widened_f32_quotient), with the same value, and runs at about 20 ns a trial
+// there, below the bare loop.
 #include <algorithm>
 #include <chrono>
 #include <cmath>

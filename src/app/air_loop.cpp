@@ -1,5 +1,6 @@
 // Menu item 14: small square or circular air loop (program lines 5220 to 5710).
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "app/turns_prompt.h"
 #include "calc/air_loop.h"
 
@@ -61,7 +62,7 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     if (is_circular(shape_answer)) {
       l.area_in2 = calc::air_loop_area(calc::LoopShape::Circular, l.loop_diameter_in, pi);
     }
-    d.number_prompt(5450, "*ENTER FREQUENCY, MHz  ", f, 5460, [&] { return f <= 0; });
+    frequency_prompt(d, s, 5450, 5460);
 
     d.line(5470);
     l.wavelength_in = calc::loop_wavelength_in(f);
@@ -124,8 +125,7 @@ void item_14_small_air_loop(dialogue::Dialogue& d, ProgramState& s) {
     }
     d.blank_line(5670);
 
-    if (!d.repeat_question(5680, 5710)) return;
-    d.clear_screen(5690);
+    if (!d.repeat_on_cleared_screen(5680, 5710, 5690)) return;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/antenna_factor.h"
 
 namespace zephira::app {
@@ -15,31 +16,44 @@ namespace {
 
 using dialogue::Dialogue;
 
+// The antenna factor or the gain: its prompt where it is known, its label where it is found.
+struct Quantity {
+  std::string_view prompt;
+  std::string_view result_label;
+  float ProgramState::GainFactor::*value;
+};
+
+constexpr Quantity kFactor = {
+    .prompt = "*ENTER ANTENNA FACTOR, dB  ",
+    .result_label = "** THE ANTENNA FACTOR IS ",
+    .value = &ProgramState::GainFactor::antenna_factor_db,
+};
+
+constexpr Quantity kGain = {
+    .prompt = "*ENTER ANTENNA GAIN, dBi  ",
+    .result_label = "** ANTENNA GAIN IS ",
+    .value = &ProgramState::GainFactor::antenna_gain_db,
+};
+
 struct Direction {
   int line_offset;
   std::string_view title;
-  std::string_view known_prompt;
-  float ProgramState::GainFactor::*known;
-  std::string_view result_label;
-  float ProgramState::GainFactor::*result;
+  const Quantity& known;
+  const Quantity& found;
 };
 
 constexpr Direction kFactorToGain = {
-    0,
-    "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***",
-    "*ENTER ANTENNA FACTOR, dB  ",
-    &ProgramState::GainFactor::antenna_factor_db,
-    "** ANTENNA GAIN IS ",
-    &ProgramState::GainFactor::antenna_gain_db,
+    .line_offset = 0,
+    .title = "*** CONVERT ANTENNA FACTOR TO RESONANT ANTENNA GAIN AT SPECIFIED FREQUENCY ***",
+    .known = kFactor,
+    .found = kGain,
 };
 
 constexpr Direction kGainToFactor = {
-    160,
-    "*** CONVERT RESONANT ANTENNA GAIN TO ANTENNA FACTOR AT SPECIFIED FREQUENCY ***",
-    "*ENTER ANTENNA GAIN, dBi  ",
-    &ProgramState::GainFactor::antenna_gain_db,
-    "** THE ANTENNA FACTOR IS ",
-    &ProgramState::GainFactor::antenna_factor_db,
+    .line_offset = 160,
+    .title = "*** CONVERT RESONANT ANTENNA GAIN TO ANTENNA FACTOR AT SPECIFIED FREQUENCY ***",
+    .known = kGain,
+    .found = kFactor,
 };
 
 // Program lines 10730 to 10880 (antenna factor to gain) or 10890 to 11040 (gain to
@@ -47,13 +61,12 @@ constexpr Direction kGainToFactor = {
 void convert(Dialogue& d, ProgramState& s, const Direction& dir) {
   const auto at = [&](int line) { return line + dir.line_offset; };
   ProgramState::GainFactor& q = s.gain_factor;
+  float& known = q.*dir.known.value;
+  float& found = q.*dir.found.value;
   do {
-    d.clear_screen(at(10730));
-    d.print_line(at(10730), dir.title);
-    d.blank_line(at(10740));
-    d.number_prompt(at(10750), dir.known_prompt, q.*dir.known);
-    d.number_prompt(at(10760), "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, at(10770),
-                    [&] { return s.frequency_mhz <= 0.0f; });
+    d.title({at(10730), at(10730), at(10740), dir.title});
+    d.number_prompt(at(10750), dir.known.prompt, known);
+    frequency_prompt(d, s, at(10760), at(10770));
     d.number_prompt(at(10780),
                     "*ENTER ANTENNA RADIATION RESISTANCE, OHMS (NO REACTANCE ASSUMED)  ",
                     q.radiation_resistance_ohms, at(10790),
@@ -63,10 +76,9 @@ void convert(Dialogue& d, ProgramState& s, const Direction& dir) {
                     [&] { return q.line_impedance_ohms <= 0.0f; });
     d.blank_line(at(10820));
     d.line(at(10830));
-    q.*dir.result = calc::convert_gain_factor(q.*dir.known, s.frequency_mhz,
-                                              q.radiation_resistance_ohms,
-                                              q.line_impedance_ohms, d.errors());
-    d.result(at(10840), {dir.result_label, q.*dir.result, " dB"});
+    found = calc::convert_gain_factor(known, s.frequency_mhz, q.radiation_resistance_ohms,
+                                      q.line_impedance_ohms, d.errors());
+    d.result(at(10840), {dir.found.result_label, found, " dB"});
     d.blank_line(at(10840));
   } while (d.repeat_question(at(10850), at(10880)));
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/antenna_length.h"
 
 namespace zephira::app {
@@ -24,12 +25,9 @@ constexpr std::string_view kNote2Monopole =
 // Program lines 8470 to 8690: lengths from a frequency and a wire diameter.
 void monopole_dipole_length(Dialogue& d, ProgramState& s) {
   ProgramState::AntennaLength& a = s.antenna;
-  d.clear_screen(8480);
-  d.print_line(8490, "*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***");
-  d.blank_line(8500);
+  d.title({8480, 8490, 8500, "*** COMPUTE CORRECTED RESONANT LENGTH FOR MONOPOLES/DIPOLES ***"});
   for (;;) {
-    d.number_prompt(8510, "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, 8520,
-                    [&] { return s.frequency_mhz <= 0.0f; });
+    frequency_prompt(d, s, 8510, 8520);
     d.number_prompt(8530, "*ENTER WIRE DIAMETER, INCHES  ", a.wire_diameter, 8540,
                     [&] { return a.wire_diameter <= 0.0f; });
     d.line(8550);
@@ -51,9 +49,8 @@ void monopole_dipole_length(Dialogue& d, ProgramState& s) {
     d.print_line(8640, kNote1Monopole);
     d.print_line(8650, kNote2Monopole);
     d.blank_line(8650);
-    if (!d.repeat_question(8660, 8690)) return;
     // Again: a cleared screen and the frequency prompt, with no title.
-    d.clear_screen(8670);
+    if (!d.repeat_on_cleared_screen(8660, 8690, 8670)) return;
   }
 }
 
@@ -62,9 +59,7 @@ void monopole_dipole_length(Dialogue& d, ProgramState& s) {
 void monopole_dipole_frequency(Dialogue& d, ProgramState& s) {
   ProgramState::AntennaLength& a = s.antenna;
   for (;;) {
-    d.clear_screen(10410);
-    d.print_line(10410, "*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***");
-    d.blank_line(10410);
+    d.title({10410, 10410, 10410, "*** COMPUTE RESONANT FREQUENCY FOR MONOPOLES/DIPOLES ***"});
     d.number_prompt(10420, "*ENTER LENGTH, INCHES  ", a.target_length_in, 10430,
                     [&] { return a.target_length_in <= 0.0f; });
     d.number_prompt(10440, "*ENTER DIAMETER, INCHES  ", a.wire_diameter, 10450,
@@ -253,9 +248,7 @@ void aerial_length(Dialogue& d, ProgramState& s, Aerial aerial, const LengthPath
   ProgramState::AntennaLength& a = s.antenna;
   const calc::AcceptedRange range = calc::aerial_frequency_range_mhz(aerial);
   do {
-    d.clear_screen(p.title_line);
-    d.print_line(p.title_line, p.title);
-    d.blank_line(p.title_line);
+    d.title({p.title_line, p.title_line, p.title_line, p.title});
     d.number_prompt(p.prompt_line, p.prompt, s.frequency_mhz, p.check_line,
                     [&] { return outside(range, s.frequency_mhz); });
     d.blank_line(p.blank_line);
@@ -279,9 +272,7 @@ void aerial_frequency(Dialogue& d, ProgramState& s, Aerial aerial, const Frequen
   ProgramState::AntennaLength& a = s.antenna;
   const calc::AcceptedRange range = calc::aerial_length_range_in(aerial);
   do {
-    d.clear_screen(p.title_line);
-    d.print_line(p.title_line, p.title);
-    d.blank_line(p.title_line);
+    d.title({p.title_line, p.title_line, p.title_line, p.title});
     d.number_prompt(p.prompt_line, p.prompt, a.aerial_length_in, p.check_line,
                     [&] { return outside(range, a.aerial_length_in); });
     d.blank_line(p.blank_line);
@@ -320,9 +311,7 @@ void aerial_choice(Dialogue& d, ProgramState& s, const AerialChoice& c) {
 // Program lines 7910 to 8030: the sub-menu.
 void item_16_antenna_length(Dialogue& d, ProgramState& s) {
   for (;;) {
-    d.clear_screen(7920);
-    d.print_line(7930, "*** ANTENNA LENGTH <--> FREQUENCY SUB-MENU ***");
-    d.blank_line(7930);
+    d.title({7920, 7930, 7930, "*** ANTENNA LENGTH <--> FREQUENCY SUB-MENU ***"});
     d.print_line(7940, " 1) COMPUTE MONOPOLE/DIPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY");
     d.print_line(7950,
                  " 2) COMPUTE WVB-730 REFERENCE MONOPOLE ANTENNA LENGTH <--> RESONANT FREQUENCY"

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/cable_loss.h"
 
 namespace zephira::app {
@@ -101,8 +102,7 @@ void vswr_step(Dialogue& d, ProgramState& s) {
 }
 
 void frequency_step(Dialogue& d, ProgramState& s) {
-  d.number_prompt(9720, "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, 9730,
-                  [&] { return s.frequency_mhz <= 0.0f; });
+  frequency_prompt(d, s, 9720, 9730);
   d.ret(9740);
 }
 

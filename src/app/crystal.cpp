@@ -19,8 +19,8 @@ using dialogue::YesNo;
 using Crystal = ProgramState::Crystal;
 
 constexpr std::string_view kTitle = "*** COMPUTE QZR-4400/QZR-4400A CRYSTAL FREQUENCY ***";
-constexpr std::string_view kLegacyLine1 = "    (FOR LEGACY USE ONLY - QZR-4400(A) IS A DIS-";
-constexpr std::string_view kLegacyLine2 = "                  CONTINUED PRODUCT)";
+constexpr std::string_view kDiscontinuedNote1 = "    (FOR LEGACY USE ONLY - QZR-4400(A) IS A DIS-";
+constexpr std::string_view kDiscontinuedNote2 = "                  CONTINUED PRODUCT)";
 
 struct MenuRow {
   int line;
@@ -240,9 +240,7 @@ Next band_path(Dialogue& d, ProgramState& s) {
 // results follow the inputs on the same screen, with a beep and a caution for each result
 // outside its recommended range.
 Next formula_code_menu(Dialogue& d, ProgramState& s) {
-  d.clear_screen(17110);
-  d.print_line(17120, kFormulaCodeTitle);
-  d.blank_line(17130);
+  d.title({17110, 17120, 17130, kFormulaCodeTitle});
   int row_line = 17140;
   for (const FormulaCodeTexts& texts : kFormulaCodeTexts) {
     d.print_line(row_line, texts.menu_row);
@@ -286,13 +284,13 @@ Next formula_code_menu(Dialogue& d, ProgramState& s) {
                                                                    : Next::MainMenu;
 }
 
-// 12510 to 12790: title, legacy lines, continue question and band menu, then the chosen
-// band path or the formula code menu.
+// 12510 to 12790: title, discontinued-product note, continue question and band menu, then
+// the chosen band path or the formula code menu.
 Next run_from_title(Dialogue& d, ProgramState& s) {
   d.clear_screen(12510);
   d.print_line(12520, kTitle);
-  d.print_line(12525, kLegacyLine1);
-  d.print_line(12527, kLegacyLine2);
+  d.print_line(12525, kDiscontinuedNote1);
+  d.print_line(12527, kDiscontinuedNote2);
   d.blank_line(12527);
   if (!yes_goes_on(d, 12530, 12532, dialogue::kContinue)) return Next::MainMenu;
 

@@ -5,6 +5,7 @@
 #include "calc/far_field.h"
 
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/field_strength.h"
 #include "calc/reflection.h"
 
@@ -25,11 +26,6 @@ constexpr std::string_view kFieldStrengthCaution =
 constexpr std::string_view kSiteAttenuationCaution =
     "** CAUTION:  SPECIFIED DISTANCE < 1 WAVELENGTH - CONFIRM PATH LOSS WITH NEAR-      "
     "FIELD ANALYSIS";
-
-void read_frequency(Dialogue& d, ProgramState& s, int line, int check_line) {
-  d.number_prompt(line, "*ENTER FREQUENCY, MHz  ", s.frequency_mhz, check_line,
-                  [&s] { return s.frequency_mhz <= 0.0f; });
-}
 
 void read_distance(Dialogue& d, ProgramState& s, int line, std::string_view prompt,
                    int check_line) {
@@ -77,7 +73,7 @@ void item_09_far_field_path_loss(Dialogue& d, ProgramState& s) {
   }
   d.blank_line(4150);
   for (;;) {
-    read_frequency(d, s, 4160, 4170);
+    frequency_prompt(d, s, 4160, 4170);
     read_distance(d, s, 4180, "*ENTER DISTANCE, METERS  ", 4190);
     d.line(4200);
     q.path_loss_db =
@@ -88,8 +84,7 @@ void item_09_far_field_path_loss(Dialogue& d, ProgramState& s) {
     d.line(4240);
     if (q.wavelengths < 1.0f) caution(d, 4240, kPathLossCaution);
     d.blank_line(4250);
-    if (!d.repeat_question(4260, 4290)) return;
-    d.clear_screen(4270);
+    if (!d.repeat_on_cleared_screen(4260, 4290, 4270)) return;
   }
 }
 
@@ -103,7 +98,7 @@ void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
   }
   d.blank_line(10130);
   for (;;) {
-    read_frequency(d, s, 10160, 10170);
+    frequency_prompt(d, s, 10160, 10170);
     read_distance(d, s, 10180, "*ENTER DISTANCE FROM TRANSMIT ANTENNA, METERS  ", 10190);
     d.number_prompt(10200, "*ENTER POWER APPLIED TO TRANSMIT ANTENNA, dBm  ", q.transmit_power_dbm);
     d.number_prompt(10210, "*ENTER TRANSMIT ANTENNA GAIN, dBi  ", q.transmit_gain_dbi);
@@ -133,8 +128,7 @@ void item_10_far_field_field_strength(Dialogue& d, ProgramState& s) {
     d.line(10340);
     if (q.distance_m < q.wavelength_m) caution(d, 10340, kFieldStrengthCaution);
     d.blank_line(10350);
-    if (!d.repeat_question(10360, 10390)) return;
-    d.clear_screen(10370);
+    if (!d.repeat_on_cleared_screen(10360, 10390, 10370)) return;
   }
 }
 
@@ -147,7 +141,7 @@ void item_11_far_field_site_attenuation(Dialogue& d, ProgramState& s) {
   }
   d.blank_line(8880);
   for (;;) {
-    read_frequency(d, s, 8890, 8900);
+    frequency_prompt(d, s, 8890, 8900);
     read_distance(d, s, 8910, "*ENTER DISTANCE, METERS  ", 8920);
     d.number_prompt(8930, "*ENTER TRANSMIT ANTENNA GAIN, dBi  ", q.transmit_gain_dbi);
     d.number_prompt(8940, "*ENTER RECEIVE ANTENNA GAIN, dBi  ", q.receive_gain_dbi);
@@ -162,8 +156,7 @@ void item_11_far_field_site_attenuation(Dialogue& d, ProgramState& s) {
     d.line(9010);
     if (q.wavelengths < 1.0f) caution(d, 9010, kSiteAttenuationCaution);
     d.blank_line(9020);
-    if (!d.repeat_question(9030, 9060)) return;
-    d.clear_screen(9040);
+    if (!d.repeat_on_cleared_screen(9030, 9060, 9040)) return;
   }
 }
 

@@ -1,5 +1,6 @@
 // Menu item 15: winding on a cylindrical ferrite rod (program lines 5750 to 6160).
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "app/turns_prompt.h"
 #include "calc/ferrite_loop.h"
 
@@ -34,7 +35,7 @@ void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
                     [&] { return l.rod_length_in <= 0 || l.winding_length_in > l.rod_length_in; });
     d.number_prompt(5930, "*ENTER FERRITE EFFECTIVE PERMEABILITY  ", l.permeability, 5940,
                     [&] { return l.permeability <= 0; });
-    d.number_prompt(5950, "*ENTER FREQUENCY, MHz  ", f, 5960, [&] { return f <= 0; });
+    frequency_prompt(d, s, 5950, 5960);
 
     d.line(5970);
     l.wavelength_in = calc::loop_wavelength_in(f);
@@ -73,8 +74,7 @@ void item_15_ferrite_loop(dialogue::Dialogue& d, ProgramState& s) {
     }
     d.blank_line(6120);
 
-    if (!d.repeat_question(6130, 6160)) return;
-    d.clear_screen(6140);
+    if (!d.repeat_on_cleared_screen(6130, 6160, 6140)) return;
   }
 }
 

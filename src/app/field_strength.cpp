@@ -40,9 +40,8 @@ void read_receive_antenna(Dialogue& d, ProgramState& s, int first) {
 void find_field_strength(Dialogue& d, ProgramState& s) {
   auto& q = s.field_strength;
   for (;;) {
-    d.clear_screen(3590);
-    d.print_line(3600, "*** CONVERT dBm ANTENNA POWER OUTPUT TO uV/m ELECTRIC FIELD STRENGTH ***");
-    d.blank_line(3600);
+    d.title({3590, 3600, 3600,
+             "*** CONVERT dBm ANTENNA POWER OUTPUT TO uV/m ELECTRIC FIELD STRENGTH ***"});
     d.number_prompt(3610, "*ENTER POWER OUTPUT OF RECEIVE ANTENNA, dBm  ", q.power_dbm);
     read_receive_antenna(d, s, 3620);
     d.line(3710);
@@ -64,9 +63,8 @@ void find_field_strength(Dialogue& d, ProgramState& s) {
 void find_power(Dialogue& d, ProgramState& s) {
   auto& q = s.field_strength;
   for (;;) {
-    d.clear_screen(3840);
-    d.print_line(3850, "*** CONVERT uV/m ELECTRIC FIELD STRENGTH TO dBm ANTENNA POWER OUTPUT ***");
-    d.blank_line(3850);
+    d.title({3840, 3850, 3850,
+             "*** CONVERT uV/m ELECTRIC FIELD STRENGTH TO dBm ANTENNA POWER OUTPUT ***"});
     d.number_prompt(3860, "*ENTER uV/m INCIDENT ELECTRIC FIELD STRENGTH AT RECEIVE ANTENNA  ",
                     q.field_strength_uvm, 3870, [&q] { return q.field_strength_uvm <= 0.0f; });
     read_receive_antenna(d, s, 3880);
@@ -88,16 +86,13 @@ void find_power(Dialogue& d, ProgramState& s) {
 void find_dbuvm(Dialogue& d, ProgramState& s) {
   auto& q = s.field_strength;
   for (;;) {
-    d.clear_screen(7290);
-    d.print_line(7300, "*** CONVERT uV/m TO dbuV/m ***");
-    d.blank_line(7300);
+    d.title({7290, 7300, 7300, "*** CONVERT uV/m TO dbuV/m ***"});
     d.number_prompt(7310, "*ENTER FIELD STRENGTH, uV/m  ", q.field_strength_uvm, 7320,
                     [&q] { return q.field_strength_uvm <= 0.0f; });
     d.line(7330);
     q.level_dbuvm = calc::uvm_to_dbuvm(q.field_strength_uvm, d.errors());
-    d.blank_line(7340);
-    d.result(7340, {"**", q.field_strength_uvm, "uV/m =", q.level_dbuvm, " dBuV/m"});
-    d.blank_line(7350);
+    d.result_between_blank_lines(7340, 7350,
+                                 {"**", q.field_strength_uvm, "uV/m =", q.level_dbuvm, " dBuV/m"});
     if (!d.repeat_question(7360, 7390)) return;
   }
 }
@@ -106,15 +101,12 @@ void find_dbuvm(Dialogue& d, ProgramState& s) {
 void find_uvm(Dialogue& d, ProgramState& s) {
   auto& q = s.field_strength;
   for (;;) {
-    d.clear_screen(7440);
-    d.print_line(7450, "*** CONVERT dBuV/m TO uV/m ***");
-    d.blank_line(7450);
+    d.title({7440, 7450, 7450, "*** CONVERT dBuV/m TO uV/m ***"});
     d.number_prompt(7460, "*ENTER FIELD STRENGTH, dBuV/m  ", q.level_dbuvm);
     d.line(7470);
     q.field_strength_uvm = calc::dbuvm_to_uvm(q.level_dbuvm, d.errors());
-    d.blank_line(7480);
-    d.result(7480, {"** ", q.level_dbuvm, "dBuV/m =", q.field_strength_uvm, " uV/m"});
-    d.blank_line(7490);
+    d.result_between_blank_lines(7480, 7490,
+                                 {"** ", q.level_dbuvm, "dBuV/m =", q.field_strength_uvm, " uV/m"});
     if (!d.repeat_question(7500, 7530)) return;
   }
 }

@@ -17,18 +17,15 @@ using Quantities = ProgramState::JitterDeviation;
 void snr_to_jitter(Dialogue& d, Quantities& q) {
   do {
     d.line(7670);
-    d.clear_screen(7680);
-    d.print_line(7690,
-                 "*** CONVERT BEARING SIGNAL-TO-NOISE RATIO (BEARING-TO-NOISE RATIO) INTO EQUI-"
-                 "       VALENT RMS BEARING JITTER ***");
-    d.blank_line(7690);
+    d.title({7680, 7690, 7690,
+             "*** CONVERT BEARING SIGNAL-TO-NOISE RATIO (BEARING-TO-NOISE RATIO) INTO EQUI-"
+             "       VALENT RMS BEARING JITTER ***"});
     d.number_prompt(7700, "*ENTER BEARING SIGNAL-TO-NOISE RATIO (dB)  ", q.bearing_snr_db);
     d.line(7710);
     q.bearing_jitter_deg = calc::snr_to_jitter(q.bearing_snr_db, d.errors());
-    d.blank_line(7720);
-    d.result(7720, {"** A BEARING-TO-NOISE RATIO OF", q.bearing_snr_db, " dB =",
-                    q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER"});
-    d.blank_line(7720);
+    d.result_between_blank_lines(7720, 7720,
+                                 {"** A BEARING-TO-NOISE RATIO OF", q.bearing_snr_db,
+                                  " dB =", q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER"});
   } while (d.repeat_question(7730, 7760));
 }
 
@@ -37,11 +34,9 @@ void snr_to_jitter(Dialogue& d, Quantities& q) {
 void jitter_to_snr(Dialogue& d, Quantities& q) {
   d.line(7800);
   for (;;) {
-    d.clear_screen(7810);
-    d.print_line(7820,
-                 "*** CONVERT RMS BEARING JITTER INTO EQUIVALENT BEARING SIGNAL-TO-NOISE RATIO"
-                 "        (BEARING-TO-NOISE RATIO) ***");
-    d.blank_line(7820);
+    d.title({7810, 7820, 7820,
+             "*** CONVERT RMS BEARING JITTER INTO EQUIVALENT BEARING SIGNAL-TO-NOISE RATIO"
+             "        (BEARING-TO-NOISE RATIO) ***"});
     d.number_prompt(7830, "*ENTER RMS BEARING JITTER (DEGREES)  ", q.bearing_jitter_deg);
     d.line(7840);
     if (q.bearing_jitter_deg <= 0.0f || q.bearing_jitter_deg >= 90.0f) {
@@ -50,10 +45,9 @@ void jitter_to_snr(Dialogue& d, Quantities& q) {
     }
     d.line(7850);
     q.bearing_snr_db = calc::jitter_to_snr(q.bearing_jitter_deg, d.errors());
-    d.blank_line(7860);
-    d.result(7860, {"**", q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER =",
-                    q.bearing_snr_db, " dB BEARING-TO-NOISE RATIO"});
-    d.blank_line(7860);
+    d.result_between_blank_lines(7860, 7860,
+                                 {"**", q.bearing_jitter_deg, " DEGREES RMS BEARING JITTER =",
+                                  q.bearing_snr_db, " dB BEARING-TO-NOISE RATIO"});
     if (!d.repeat_question(7870, 7900)) return;
     d.line(7800);
   }
@@ -63,19 +57,16 @@ void jitter_to_snr(Dialogue& d, Quantities& q) {
 // read one deviation and the modulation frequency, each checked against its own prompt.
 struct Deviation {
   int entry_line;
-  int clear_line;
-  int title_line;
-  int title_blank_line;
-  std::string_view title;
-  int known_line;
+  dialogue::Title title;
+  int known_line;  // the known deviation's prompt, checked ten lines on
   std::string_view known_prompt;
   float Quantities::*known;
-  int modulation_line;
+  int modulation_line;  // the modulation frequency's prompt, checked ten lines on
   int formula_line;
   int result_blank_line;  // the blank line before the result: its own line, or the formula's
   float (*formula)(float known, float modulation_hz);
   float Quantities::*found;
-  int result_line;
+  int result_line;  // two result lines, ten lines apart; the blank line after is the second's
   std::string_view known_text;
   std::string_view found_text;
   std::string_view modulation_unit;  // "Hz" in one direction, " Hz" in the other
@@ -84,23 +75,41 @@ struct Deviation {
 };
 
 constexpr Deviation kPhaseToFrequency = {
-    12060, 12070, 12080, 12090,
-    "*** CONVERT PHASE DEVIATION TO FREQUENCY DEVIATION ***",
-    12100, "*ENTER PHASE DEVIATION, DEGREES  ", &Quantities::phase_deviation_deg,
-    12120,
-    12140, 12150, calc::phase_to_frequency_deviation, &Quantities::frequency_deviation_hz,
-    12160, " DEGREES PHASE DEVIATION RESULTS IN", " Hz FREQUENCY DEVIATION", "Hz",
-    12180, 12210,
+    .entry_line = 12060,
+    .title = {12070, 12080, 12090, "*** CONVERT PHASE DEVIATION TO FREQUENCY DEVIATION ***"},
+    .known_line = 12100,
+    .known_prompt = "*ENTER PHASE DEVIATION, DEGREES  ",
+    .known = &Quantities::phase_deviation_deg,
+    .modulation_line = 12120,
+    .formula_line = 12140,
+    .result_blank_line = 12150,
+    .formula = calc::phase_to_frequency_deviation,
+    .found = &Quantities::frequency_deviation_hz,
+    .result_line = 12160,
+    .known_text = " DEGREES PHASE DEVIATION RESULTS IN",
+    .found_text = " Hz FREQUENCY DEVIATION",
+    .modulation_unit = "Hz",
+    .repeat_line = 12180,
+    .repeat_beep_line = 12210,
 };
 
 constexpr Deviation kFrequencyToPhase = {
-    12300, 12310, 12315, 12317,
-    "*** CONVERT FREQUENCY DEVIATION TO PHASE DEVIATION ***",
-    12320, "*ENTER FREQUENCY DEVIATION, Hz  ", &Quantities::frequency_deviation_hz,
-    12340,
-    12360, 12360, calc::frequency_to_phase_deviation, &Quantities::phase_deviation_deg,
-    12370, " Hz FREQUENCY DEVIATION RESULTS IN", " DEGREES PHASE DEVIATION", " Hz",
-    12390, 12420,
+    .entry_line = 12300,
+    .title = {12310, 12315, 12317, "*** CONVERT FREQUENCY DEVIATION TO PHASE DEVIATION ***"},
+    .known_line = 12320,
+    .known_prompt = "*ENTER FREQUENCY DEVIATION, Hz  ",
+    .known = &Quantities::frequency_deviation_hz,
+    .modulation_line = 12340,
+    .formula_line = 12360,
+    .result_blank_line = 12360,
+    .formula = calc::frequency_to_phase_deviation,
+    .found = &Quantities::phase_deviation_deg,
+    .result_line = 12370,
+    .known_text = " Hz FREQUENCY DEVIATION RESULTS IN",
+    .found_text = " DEGREES PHASE DEVIATION",
+    .modulation_unit = " Hz",
+    .repeat_line = 12390,
+    .repeat_beep_line = 12420,
 };
 
 void convert_deviation(Dialogue& d, Quantities& q, const Deviation& dir) {
@@ -108,9 +117,7 @@ void convert_deviation(Dialogue& d, Quantities& q, const Deviation& dir) {
   float& found = q.*dir.found;
   do {
     d.line(dir.entry_line);
-    d.clear_screen(dir.clear_line);
-    d.print_line(dir.title_line, dir.title);
-    d.blank_line(dir.title_blank_line);
+    d.title(dir.title);
     d.number_prompt(dir.known_line, dir.known_prompt, known, dir.known_line + 10,
                     [&] { return known <= 0.0f; });
     d.number_prompt(dir.modulation_line, "*ENTER MODULATION FREQUENCY, Hz  ",

@@ -1,6 +1,7 @@
 // Menu item 13: effective height and radiation resistance of a short monopole (program
 // lines 4620 to 4900).
 #include "app/computations.h"
+#include "app/frequency_prompt.h"
 #include "calc/monopole.h"
 
 namespace zephira::app {
@@ -24,7 +25,7 @@ void item_13_monopole(dialogue::Dialogue& d, ProgramState& s) {
   for (;;) {
     d.number_prompt(4710, "*ENTER PHYSICAL HEIGHT, INCHES  ", m.height_in, 4720,
                     [&] { return m.height_in <= 0; });
-    d.number_prompt(4730, "*ENTER FREQUENCY, MHz  ", f, 4740, [&] { return f <= 0; });
+    frequency_prompt(d, s, 4730, 4740);
 
     d.line(4750);
     m.wavelength_in = calc::wavelength_in(f, calc::kInchesPerMetre);
@@ -52,8 +53,7 @@ void item_13_monopole(dialogue::Dialogue& d, ProgramState& s) {
     d.print_line(4850, "** DOUBLE ALL NUMBERS ABOVE (EXCEPT FREQUENCY) FOR DIPOLE");
     d.blank_line(4860);
 
-    if (!d.repeat_question(4870, 4900)) return;
-    d.clear_screen(4880);
+    if (!d.repeat_on_cleared_screen(4870, 4900, 4880)) return;
   }
 }
 

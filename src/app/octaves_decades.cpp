@@ -34,35 +34,35 @@ struct Scale {
 };
 
 constexpr Scale kOctaves = {
-    0,
-    "*FIND RATIO OR OCTAVES? <R/O/eXit>  ",
-    "ROX",
-    'O',
-    "*** CONVERT RATIO TO OCTAVES ***",
-    " OCTAVE(S)",
-    "*** CONVERT OCTAVES TO RATIO ***",
-    "*ENTER OCTAVES  ",
-    " OCTAVE(S) IS EQUAL TO A RATIO OF",
-    &ProgramState::OctavesDecades::octaves,
-    calc::ratio_to_octaves,
-    calc::octaves_to_ratio,
-    true,
+    .line_offset = 0,
+    .question = "*FIND RATIO OR OCTAVES? <R/O/eXit>  ",
+    .letters = "ROX",
+    .steps_letter = 'O',
+    .to_steps_title = "*** CONVERT RATIO TO OCTAVES ***",
+    .to_steps_unit = " OCTAVE(S)",
+    .to_ratio_title = "*** CONVERT OCTAVES TO RATIO ***",
+    .steps_prompt = "*ENTER OCTAVES  ",
+    .to_ratio_text = " OCTAVE(S) IS EQUAL TO A RATIO OF",
+    .steps = &ProgramState::OctavesDecades::octaves,
+    .ratio_to_steps = calc::ratio_to_octaves,
+    .steps_to_ratio = calc::octaves_to_ratio,
+    .refused_steps_clears_screen = true,
 };
 
 constexpr Scale kDecades = {
-    430,
-    "*FIND RATIO OR DECADES? <R/D/eXit>  ",
-    "RDX",
-    'D',
-    "*** CONVERT RATIO TO DECADES ***",
-    " DECADE(S)",
-    "*** CONVERT DECADES TO RATIO ***",
-    "*ENTER DECADES  ",
-    " DECADE(S) EQUALS A RATIO OF",
-    &ProgramState::OctavesDecades::decades,
-    calc::ratio_to_decades,
-    calc::decades_to_ratio,
-    false,
+    .line_offset = 430,
+    .question = "*FIND RATIO OR DECADES? <R/D/eXit>  ",
+    .letters = "RDX",
+    .steps_letter = 'D',
+    .to_steps_title = "*** CONVERT RATIO TO DECADES ***",
+    .to_steps_unit = " DECADE(S)",
+    .to_ratio_title = "*** CONVERT DECADES TO RATIO ***",
+    .steps_prompt = "*ENTER DECADES  ",
+    .to_ratio_text = " DECADE(S) EQUALS A RATIO OF",
+    .steps = &ProgramState::OctavesDecades::decades,
+    .ratio_to_steps = calc::ratio_to_decades,
+    .steps_to_ratio = calc::decades_to_ratio,
+    .refused_steps_clears_screen = false,
 };
 
 constexpr std::string_view kRatioPrompt = "*ENTER RATIO  ";
@@ -73,9 +73,7 @@ void ratio_to_steps(Dialogue& d, ProgramState::OctavesDecades& q, const Scale& s
   float& steps = q.*scale.steps;
   d.line(at(6290));
   do {
-    d.clear_screen(at(6300));
-    d.print_line(at(6310), scale.to_steps_title);
-    d.blank_line(at(6320));
+    d.title({at(6300), at(6310), at(6320), scale.to_steps_title});
     d.number_prompt(at(6330), kRatioPrompt, q.ratio, at(6340), [&] { return q.ratio < 1.0f; });
     d.line(at(6350));
     steps = scale.ratio_to_steps(q.ratio, d.errors());
@@ -92,9 +90,7 @@ void steps_to_ratio(Dialogue& d, ProgramState::OctavesDecades& q, const Scale& s
   const auto refused = [&] { return steps <= 0.0f; };
   d.line(at(6460));
   for (;;) {
-    d.clear_screen(at(6470));
-    d.print_line(at(6480), scale.to_ratio_title);
-    d.blank_line(at(6490));
+    d.title({at(6470), at(6480), at(6490), scale.to_ratio_title});
     if (scale.refused_steps_clears_screen) {
       d.number_prompt(at(6500), scale.steps_prompt, steps);
       d.line(at(6510));

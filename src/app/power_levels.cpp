@@ -17,9 +17,8 @@ constexpr std::string_view kImpedance = "*ENTER IMPEDANCE, OHMS  ";
 // Program lines 1740 to 1850.
 void dbm_to_microvolts(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(1740);
-    d.print_line(1750, "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***");
-    d.blank_line(1750);
+    d.title({1740, 1750, 1750,
+             "*** CONVERT dBm TO MICROVOLTS AT SPECIFIED RESISTIVE IMPEDANCE ***"});
     d.number_prompt(1760, kPowerDbm, q.power_dbm);
     d.number_prompt(1770, kImpedance, q.impedance_ohms, 1780,
                     [&q] { return q.impedance_ohms <= 0.0f; });
@@ -29,10 +28,9 @@ void dbm_to_microvolts(Dialogue& d, ProgramState::PowerLevels& q) {
     q.power = r.power_w;
     q.volts = r.volts;
     q.microvolts = r.microvolts;
-    d.blank_line(1800);
-    d.result(1800, {"** ", q.power_dbm, " dBm = ", q.microvolts, " MICROVOLTS INTO",
-                    q.impedance_ohms, " OHMS"});
-    d.blank_line(1810);
+    d.result_between_blank_lines(1800, 1810,
+                                 {"** ", q.power_dbm, " dBm = ", q.microvolts, " MICROVOLTS INTO",
+                                  q.impedance_ohms, " OHMS"});
     if (!d.repeat_question(1820, 1850)) return;
     // Only this direction ends a Y with a blank line before the screen is cleared.
     d.blank_line(1830);
@@ -42,9 +40,8 @@ void dbm_to_microvolts(Dialogue& d, ProgramState::PowerLevels& q) {
 // Program lines 1900 to 2020.
 void microvolts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(1900);
-    d.print_line(1910, "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***");
-    d.blank_line(1910);
+    d.title({1900, 1910, 1910,
+             "*** CONVERT MICROVOLTS TO dBm AT SPECIFIED RESISTIVE IMPEDANCE ***"});
     d.number_prompt(1920, "*ENTER VOLTAGE, MICROVOLTS  ", q.microvolts, 1930,
                     [&q] { return q.microvolts <= 0.0f; });
     d.number_prompt(1940, kImpedance, q.impedance_ohms, 1950,
@@ -55,10 +52,9 @@ void microvolts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
     q.volts = r.volts;
     q.power = r.power_mw;
     q.power_dbm = r.power_dbm;
-    d.blank_line(1970);
-    d.result(1970, {"** ", q.microvolts, " MICROVOLTS = ", q.power_dbm, " dBm INTO",
-                    q.impedance_ohms, " OHMS"});
-    d.blank_line(1980);
+    d.result_between_blank_lines(1970, 1980,
+                                 {"** ", q.microvolts, " MICROVOLTS = ", q.power_dbm, " dBm INTO",
+                                  q.impedance_ohms, " OHMS"});
     if (!d.repeat_question(1990, 2020)) return;
   }
 }
@@ -66,15 +62,12 @@ void microvolts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
 // Program lines 2160 to 2250.
 void dbm_to_milliwatts(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(2160);
-    d.print_line(2170, "*** CONVERT dBm TO MILLIWATTS ***");
-    d.blank_line(2170);
+    d.title({2160, 2170, 2170, "*** CONVERT dBm TO MILLIWATTS ***"});
     d.number_prompt(2180, kPowerDbm, q.power_dbm);
     d.line(2190);
     q.power_mw = calc::dbm_to_milliwatts(q.power_dbm, d.errors());
-    d.blank_line(2200);
-    d.result(2200, {"** ", q.power_dbm, " dBm =", q.power_mw, " MILLIWATTS"});
-    d.blank_line(2210);
+    d.result_between_blank_lines(2200, 2210,
+                                 {"** ", q.power_dbm, " dBm =", q.power_mw, " MILLIWATTS"});
     if (!d.repeat_question(2220, 2250)) return;
   }
 }
@@ -82,16 +75,13 @@ void dbm_to_milliwatts(Dialogue& d, ProgramState::PowerLevels& q) {
 // Program lines 2300 to 2400.
 void milliwatts_to_dbm(Dialogue& d, ProgramState::PowerLevels& q) {
   for (;;) {
-    d.clear_screen(2300);
-    d.print_line(2310, "*** CONVERT MILLIWATTS TO dBm ***");
-    d.blank_line(2310);
+    d.title({2300, 2310, 2310, "*** CONVERT MILLIWATTS TO dBm ***"});
     d.number_prompt(2320, "*ENTER POWER, MILLIWATTS  ", q.power_mw, 2330,
                     [&q] { return q.power_mw <= 0.0f; });
     d.line(2340);
     q.power_dbm = calc::milliwatts_to_dbm(q.power_mw, d.errors());
-    d.blank_line(2350);
-    d.result(2350, {"** ", q.power_mw, " MILLIWATTS = ", q.power_dbm, " dBm"});
-    d.blank_line(2360);
+    d.result_between_blank_lines(2350, 2360,
+                                 {"** ", q.power_mw, " MILLIWATTS = ", q.power_dbm, " dBm"});
     if (!d.repeat_question(2370, 2400)) return;
   }
 }

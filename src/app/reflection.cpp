@@ -22,18 +22,15 @@ void read_vswr(Dialogue& d, int line, int check_line, float& vswr) {
 void return_loss_to_vswr(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(2540);
-    d.print_line(2550, "*** CONVERT RETURN LOSS TO VSWR ***");
-    d.blank_line(2550);
+    d.title({2540, 2550, 2550, "*** CONVERT RETURN LOSS TO VSWR ***"});
     d.number_prompt(2560, "*ENTER RETURN LOSS, dB  ", q.return_loss_db, 2570,
                     [&q] { return q.return_loss_db <= 0.0f; });
     d.line(2580);
     q.reflection = calc::return_loss_to_reflection(q.return_loss_db, d.errors());
     d.line(2590);
     s.vswr = calc::reflection_to_vswr(q.reflection);
-    d.blank_line(2600);
-    d.result(2600, {"**", q.return_loss_db, " dB RETURN LOSS =", s.vswr, " VSWR"});
-    d.blank_line(2610);
+    d.result_between_blank_lines(2600, 2610,
+                                 {"**", q.return_loss_db, " dB RETURN LOSS =", s.vswr, " VSWR"});
     if (!d.repeat_question(2620, 2650)) return;
   }
 }
@@ -42,17 +39,14 @@ void return_loss_to_vswr(Dialogue& d, ProgramState& s) {
 void vswr_to_return_loss(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(2700);
-    d.print_line(2710, "*** CONVERT VSWR TO RETURN LOSS ***");
-    d.blank_line(2710);
+    d.title({2700, 2710, 2710, "*** CONVERT VSWR TO RETURN LOSS ***"});
     read_vswr(d, 2720, 2730, s.vswr);
     d.line(2740);
     q.reflection = calc::vswr_to_reflection(s.vswr);
     d.line(2750);
     q.return_loss_db = calc::reflection_to_return_loss(q.reflection, d.errors());
-    d.blank_line(2760);
-    d.result(2760, {"** A VSWR OF", s.vswr, " =", q.return_loss_db, " dB RETURN LOSS"});
-    d.blank_line(2770);
+    d.result_between_blank_lines(
+        2760, 2770, {"** A VSWR OF", s.vswr, " =", q.return_loss_db, " dB RETURN LOSS"});
     if (!d.repeat_question(2780, 2810)) return;
   }
 }
@@ -61,18 +55,15 @@ void vswr_to_return_loss(Dialogue& d, ProgramState& s) {
 void vswr_to_mismatch_loss(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(2950);
-    d.print_line(2960, "*** CONVERT VSWR TO MISMATCH LOSS ***");
-    d.blank_line(2960);
+    d.title({2950, 2960, 2960, "*** CONVERT VSWR TO MISMATCH LOSS ***"});
     read_vswr(d, 2970, 2980, s.vswr);
     d.line(2990);
     q.reflection = calc::vswr_to_reflection(s.vswr);
     d.line(3000);
     q.mismatch_loss_db = calc::reflection_to_mismatch_loss(q.reflection, d.errors());
-    d.blank_line(3010);
-    d.result(3010,
-             {"** A VSWR OF", s.vswr, " RESULTS IN", q.mismatch_loss_db, " dB OF MISMATCH LOSS"});
-    d.blank_line(3020);
+    d.result_between_blank_lines(
+        3010, 3020,
+        {"** A VSWR OF", s.vswr, " RESULTS IN", q.mismatch_loss_db, " dB OF MISMATCH LOSS"});
     if (!d.repeat_question(3030, 3060)) return;
   }
 }
@@ -82,9 +73,7 @@ void vswr_to_mismatch_loss(Dialogue& d, ProgramState& s) {
 void mismatch_loss_to_vswr(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(7070);
-    d.print_line(7080, "*** CONVERT MISMATCH LOSS TO VSWR ***");
-    d.blank_line(7080);
+    d.title({7070, 7080, 7080, "*** CONVERT MISMATCH LOSS TO VSWR ***"});
     for (;;) {
       d.number_prompt(7090, "*ENTER MISMATCH LOSS, dB  ", q.mismatch_loss_db);
       q.mismatch_loss_db = -q.mismatch_loss_db;
@@ -108,16 +97,13 @@ void mismatch_loss_to_vswr(Dialogue& d, ProgramState& s) {
 void vswr_to_reflection(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(3200);
-    d.print_line(3210, "*** CONVERT VSWR TO VOLTAGE REFLECTION COEFFICIENT ***");
-    d.blank_line(3210);
+    d.title({3200, 3210, 3210, "*** CONVERT VSWR TO VOLTAGE REFLECTION COEFFICIENT ***"});
     read_vswr(d, 3220, 3230, s.vswr);
     d.line(3240);
     q.reflection = calc::vswr_to_reflection(s.vswr);
-    d.blank_line(3250);
-    d.result(3250, {"** A VSWR OF", s.vswr, " IS EQUAL TO A VOLTAGE REFLECTION COEFFICIENT OF",
-                    q.reflection});
-    d.blank_line(3260);
+    d.result_between_blank_lines(
+        3250, 3260,
+        {"** A VSWR OF", s.vswr, " IS EQUAL TO A VOLTAGE REFLECTION COEFFICIENT OF", q.reflection});
     if (!d.repeat_question(3270, 3300)) return;
   }
 }
@@ -126,17 +112,14 @@ void vswr_to_reflection(Dialogue& d, ProgramState& s) {
 void reflection_to_vswr(Dialogue& d, ProgramState& s) {
   auto& q = s.mismatch;
   for (;;) {
-    d.clear_screen(3350);
-    d.print_line(3360, "*** CONVERT VOLTAGE REFLECTION COEFFICIENT TO VSWR ***");
-    d.blank_line(3360);
+    d.title({3350, 3360, 3360, "*** CONVERT VOLTAGE REFLECTION COEFFICIENT TO VSWR ***"});
     d.number_prompt(3370, "*ENTER VOLTAGE REFLECTION COEFFICIENT  ", q.reflection, 3380,
                     [&q] { return q.reflection < 0.0f || q.reflection >= 1.0f; });
     d.line(3390);
     s.vswr = calc::reflection_to_vswr(q.reflection);
-    d.blank_line(3400);
-    d.result(3400, {"** A VOLTAGE REFLECTION COEFFICIENT OF", q.reflection,
-                    " IS EQUAL TO A VSWR OF", s.vswr});
-    d.blank_line(3410);
+    d.result_between_blank_lines(
+        3400, 3410,
+        {"** A VOLTAGE REFLECTION COEFFICIENT OF", q.reflection, " IS EQUAL TO A VSWR OF", s.vswr});
     if (!d.repeat_question(3420, 3450)) return;
   }
 }

@@ -17,9 +17,8 @@ constexpr std::string_view kImpedancePrompt =
 // Series resistance to insertion loss (program lines 18500 to 18750). A refused
 // resistance goes back to the impedance prompt.
 void resistance_to_loss(Dialogue& d, ProgramState::SeriesResistance& q) {
-  d.clear_screen(18500);
-  d.print_line(18510, " *** COMPUTE INSERTION LOSS OF SERIES RESISTANCE IN XMISSION LINE ***");
-  d.blank_line(18510);
+  d.title({18500, 18510, 18510,
+           " *** COMPUTE INSERTION LOSS OF SERIES RESISTANCE IN XMISSION LINE ***"});
   for (;;) {
     bool refused = false;
     do {
@@ -33,21 +32,16 @@ void resistance_to_loss(Dialogue& d, ProgramState::SeriesResistance& q) {
     d.line(18700);
     q.insertion_loss_db = calc::insertion_loss_of_series_resistance(
         q.characteristic_impedance_ohms, q.series_resistance_ohms, d.errors());
-    d.blank_line(18705);
-    d.result(18705, {"** INSERTION LOSS =", q.insertion_loss_db, "dB"});
-    d.blank_line(18710);
-    if (!d.repeat_question(18720, 18750)) return;
-    d.clear_screen(18730);
+    d.result_between_blank_lines(18705, 18710, {"** INSERTION LOSS =", q.insertion_loss_db, "dB"});
+    if (!d.repeat_on_cleared_screen(18720, 18750, 18730)) return;
   }
 }
 
 // Insertion loss to series resistance (program lines 18800 to 18910; the blank line after
 // the result is numbered 28875).
 void loss_to_resistance(Dialogue& d, ProgramState::SeriesResistance& q) {
-  d.clear_screen(18800);
-  d.print_line(18810,
-               "*** COMPUTE SERIES Rx REQUIRED FOR SPECIFIED INSERTION LOSS IN XMISSION LINE ***");
-  d.blank_line(18810);
+  d.title({18800, 18810, 18810,
+           "*** COMPUTE SERIES Rx REQUIRED FOR SPECIFIED INSERTION LOSS IN XMISSION LINE ***"});
   for (;;) {
     d.number_prompt(18820, kImpedancePrompt, q.characteristic_impedance_ohms, 18830,
                     [&] { return q.characteristic_impedance_ohms <= 0.0f; });
@@ -56,11 +50,9 @@ void loss_to_resistance(Dialogue& d, ProgramState::SeriesResistance& q) {
     d.line(18860);
     q.series_resistance_ohms = calc::series_resistance_for_insertion_loss(
         q.characteristic_impedance_ohms, q.insertion_loss_db, d.errors());
-    d.blank_line(18870);
-    d.result(18870, {"** SERIES RESISTANCE =", q.series_resistance_ohms, "OHMS"});
-    d.blank_line(28875);
-    if (!d.repeat_question(18880, 18910)) return;
-    d.clear_screen(18890);
+    d.result_between_blank_lines(18870, 28875,
+                                 {"** SERIES RESISTANCE =", q.series_resistance_ohms, "OHMS"});
+    if (!d.repeat_on_cleared_screen(18880, 18910, 18890)) return;
   }
 }
 

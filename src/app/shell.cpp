@@ -73,9 +73,7 @@ void banner(Dialogue& d) {
 }
 
 void introduction(Dialogue& d, ProgramState& s) {
-  d.clear_screen(1020);
-  d.print_line(1020, "*** QVT UTILITY PROGRAM ***");
-  d.blank_line(1030);
+  d.title({1020, 1020, 1030, "*** QVT UTILITY PROGRAM ***"});
   d.line(1030);
   s.stored_pi = kStoredPi;
   d.print_line(1040, "This program performs miscellaneous conversions and computations useful");
@@ -115,9 +113,7 @@ constexpr std::array<BannerRow, 20> kMenuRows = {{
 // program; an unaccepted answer beeps and shows the menu again.
 Computation main_menu(Dialogue& d, ProgramState& s) {
   for (;;) {
-    d.clear_screen(1120);
-    d.print_line(1130, "*** MAIN MENU ***");
-    d.blank_line(1130);
+    d.title({1120, 1130, 1130, "*** MAIN MENU ***"});
     for (const auto& row : kMenuRows) d.print_line(row.line, row.text);
     d.blank_line(1330);
     d.text_prompt(1380, "*ENTER <1-23> FROM ABOVE, OR ENTER <X> TO EXIT TO WINDOWS  ");

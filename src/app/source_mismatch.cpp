@@ -42,11 +42,8 @@ void item_12_source_load_mismatch(Dialogue& d, ProgramState& s) {
     q.matched_current_a = m.matched_current_a;
     q.available_power_w = m.available_power_w;
     q.mismatch_loss_db = m.loss_db;
-    d.blank_line(4530);
-    d.result(4530, {"** MISMATCH LOSS =", q.mismatch_loss_db, " dB"});
-    d.blank_line(4540);
-    if (!d.repeat_question(4550, 4580)) return;
-    d.clear_screen(4560);
+    d.result_between_blank_lines(4530, 4540, {"** MISMATCH LOSS =", q.mismatch_loss_db, " dB"});
+    if (!d.repeat_on_cleared_screen(4550, 4580, 4560)) return;
   }
 }
 

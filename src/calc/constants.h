@@ -16,7 +16,7 @@ inline constexpr double kInchesPerMetre = 39.37;
 inline constexpr double kSevenDigitE = 2.718282;
 
 // True when `a` and `b` are the same number bit for bit: the check that a constant formed
-// from others at compile time is exactly the value it has always had.
+// from others at compile time is exactly the literal written beside it.
 constexpr bool same_bits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }

@@ -6,7 +6,8 @@ namespace zephira::calc {
 
 namespace {
 
-// 20 log10(4 pi / c) with F in MHz and D in metres, as the site attenuation subtracts it.
+// 20 log10(c / 4 pi) with c as 300 (10^6 m/s), so that F is in MHz and D in metres: the
+// term that the site attenuation subtracts from 20 log10 F + 20 log10 D.
 constexpr double kFreeSpaceTermDb = 27.55822;
 
 }  // namespace

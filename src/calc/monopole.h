@@ -1,7 +1,7 @@
 // Menu item 13: effective height and radiation resistance of a short monopole.
 //
-// Every result is a 32-bit Quantity; the intermediate steps keep the widths that the
-// program has always used, which the formulas below spell out with their operand types.
+// Every result is a 32-bit Quantity; each intermediate step has its own width (32-bit,
+// 64-bit or extended), which the formulas below spell out with their operand types.
 #pragma once
 
 #include "calc/constants.h"  // kInchesPerMetre, the monopole's 39.37

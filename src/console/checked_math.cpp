@@ -8,7 +8,7 @@ namespace zephira::console {
 
 double log_checked(double x, ErrorLatch& errors) {
   if (x <= 0.0) {  // false for not-a-number, which passes through
-    errors.raise(kErrorIllegalFunctionCall);
+    errors.raise(kErrorOutsideDomain);
     return 0.0;
   }
   return std::log(x);
@@ -16,7 +16,7 @@ double log_checked(double x, ErrorLatch& errors) {
 
 double sqrt_checked(double x, ErrorLatch& errors) {
   if (x < 0.0) {
-    errors.raise(kErrorIllegalFunctionCall);
+    errors.raise(kErrorOutsideDomain);
     return 0.0;
   }
   return std::sqrt(x);
@@ -24,7 +24,7 @@ double sqrt_checked(double x, ErrorLatch& errors) {
 
 long double power_checked(long double base, long double exponent, ErrorLatch& errors) {
   if (base < 0.0L && std::isfinite(exponent) && std::truncl(exponent) != exponent) {
-    errors.raise(kErrorIllegalFunctionCall);
+    errors.raise(kErrorOutsideDomain);
     return 0.0L;
   }
   return std::pow(base, exponent);

@@ -20,10 +20,14 @@ static_assert(std::numeric_limits<double>::is_iec559 &&
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the x87 extended type with a 64-bit mantissa");
 
-// Runtime error codes that the program can raise.
-inline constexpr int kErrorReturnWithoutCall = 3;
-inline constexpr int kErrorIllegalFunctionCall = 5;
-inline constexpr int kErrorOverflow = 6;
+// Runtime error codes that the program can raise, each named by what raises it:
+//   - a subroutine return with no call outstanding;
+//   - an argument outside a function's domain (the logarithm of a value not above zero,
+//     for instance), or a value that the "###.##" field cannot print;
+//   - a based whole number in an answer that passes 64 bits.
+inline constexpr int kErrorNoCallOutstanding = 3;
+inline constexpr int kErrorOutsideDomain = 5;
+inline constexpr int kErrorWholeNumberPast64Bits = 6;
 
 // The first runtime error raised by the statement that is running. The error is held until
 // the statement ends; later errors of the same statement are ignored.

@@ -42,7 +42,7 @@ void Console::print_using_f32(float value) {
   if (suppressed()) return;
   const auto field = console::print_using_f32(value);
   if (!field) {
-    errors_.raise(kErrorIllegalFunctionCall);
+    errors_.raise(kErrorOutsideDomain);
     return;
   }
   page_.put_text(*field);

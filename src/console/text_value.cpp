@@ -43,7 +43,7 @@ class Reader {
 long double based_value(Reader& in, int base, ErrorLatch& errors) {
   const auto number = leading_whole_number(in.rest(), base);
   if (!number.value) {
-    errors.raise(kErrorOverflow);
+    errors.raise(kErrorWholeNumberPast64Bits);
     return 0.0L;
   }
   return static_cast<long double>(*number.value);

@@ -56,10 +56,23 @@ void Dialogue::blank_line(int line) {
   console_.print_text({}, true);
 }
 
+void Dialogue::title(const Title& title) {
+  clear_screen(title.clear_line);
+  print_line(title.title_line, title.text);
+  blank_line(title.blank_line);
+}
+
 void Dialogue::result(int line, std::initializer_list<Item> items) {
   console_.begin_statement(line);
   print_all(items);
   console_.print_text({}, true);
+}
+
+void Dialogue::result_between_blank_lines(int line, int blank_after_line,
+                                          std::initializer_list<Item> items) {
+  blank_line(line);
+  result(line, items);
+  blank_line(blank_after_line);
 }
 
 void Dialogue::print_items(int line, std::initializer_list<Item> items) {
@@ -124,9 +137,7 @@ YesNo Dialogue::yes_no(int line, std::string_view question) {
 
 bool Dialogue::title_and_continue(const Title& title, int question_line, int beep_line) {
   for (;;) {
-    clear_screen(title.clear_line);
-    print_line(title.title_line, title.text);
-    blank_line(title.blank_line);
+    this->title(title);
     const YesNo reply = yes_no(question_line, kContinue);
     if (reply != YesNo::Other) return reply == YesNo::Yes;
     beep(beep_line);
@@ -139,6 +150,12 @@ bool Dialogue::repeat_question(int line, int beep_line, std::string_view questio
     if (reply != YesNo::Other) return reply == YesNo::Yes;
     beep(beep_line);
   }
+}
+
+bool Dialogue::repeat_on_cleared_screen(int line, int beep_line, int clear_line) {
+  if (!repeat_question(line, beep_line)) return false;
+  clear_screen(clear_line);
+  return true;
 }
 
 void Dialogue::beep(int line) {
@@ -158,7 +175,7 @@ void Dialogue::call(int line) {
 void Dialogue::ret(int line) {
   console_.begin_statement(line);
   if (calls_ == 0) {
-    console_.errors().raise(console::kErrorReturnWithoutCall);
+    console_.errors().raise(console::kErrorNoCallOutstanding);
     return;
   }
   --calls_;

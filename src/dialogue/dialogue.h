@@ -70,8 +70,9 @@ class Item {
 // The answer to a yes/no question.
 enum class YesNo { Yes, No, Other };
 
-// A computation's title on a cleared screen: the screen is cleared on `clear_line`, the
-// title printed on `title_line` and a blank line printed on `blank_line`.
+// A title on a cleared screen (a computation's, a menu's or the introduction's): the screen
+// is cleared on `clear_line`, the title printed on `title_line` and a blank line printed on
+// `blank_line`.
 struct Title {
   int clear_line;
   int title_line;
@@ -117,9 +118,17 @@ class Dialogue {
   void print_line(int line, std::string_view text);
   void blank_line(int line);
 
+  // A title on a cleared screen, on the program lines that `title` names.
+  void title(const Title& title);
+
   // A result line: the items in order, then a row end (`print_items` leaves the row open).
   void result(int line, std::initializer_list<Item> items);
   void print_items(int line, std::initializer_list<Item> items);
+
+  // A result line set off by blank lines: a blank line and the result on `line`, then a
+  // blank line on `blank_after_line`.
+  void result_between_blank_lines(int line, int blank_after_line,
+                                  std::initializer_list<Item> items);
 
   // A number prompt with no check: the prompt where the cursor stands, then a number
   // answer into `quantity`.
@@ -161,6 +170,10 @@ class Dialogue {
   // The repeat question: true for Y or y, false for N or n; any other answer beeps on
   // `beep_line` and asks again on the next row.
   bool repeat_question(int line, int beep_line, std::string_view question = kAnotherRun);
+
+  // The repeat question, as above; on Y or y the screen is then cleared on `clear_line`, for
+  // a next run that starts on a cleared screen without the title.
+  bool repeat_on_cleared_screen(int line, int beep_line, int clear_line);
 
   void beep(int line);
 

@@ -163,7 +163,7 @@ TEST(CableLossDialogue, CableMenuRefusesAllButItsTwentyAnswers) {
   }
 }
 
-TEST(CableLossDialogue, FirstWorkedExampleAndChangeMenu) {
+TEST(CableLossDialogue, Row8Over100FtAtVswr1Point5And100MhzThenTheChangeMenu) {
   const Replay r = replay(item17("8\r100\r1.5\r100\r"));
   // The first pass asks its prompts under the selection prompt; the screen then scrolls.
   EXPECT_EQ(r.screen_row(6, 22), "*SELECT <1-20> FROM ABOVE COAXIAL CABLE MENU  8");
@@ -289,7 +289,7 @@ TEST(CableLossDialogue, FirstPassChecks) {
 
 TEST(CableLossDialogue, ChangeLengthKeepsTheOtherInputs) {
   // Row 8, VSWR 2, 146 MHz over 100 ft, then the length changed to 250 ft (after a refused
-  // 0): the second worked example's fields.
+  // 0): the fields of row 8 over 250 ft at VSWR 2 and 146 MHz.
   const Replay r = replay(item17("8\r100\r2\r146\r2\r0\r250\r"));
   EXPECT_EQ(r.screen_row(10, 11), "*ENTER <1-5> FROM ABOVE  2");
   EXPECT_EQ(r.screen_row(10, 12), "*ENTER DESIRED CABLE LENGTH, FEET");

@@ -9,7 +9,7 @@ namespace {
 
 using namespace zephira::calc;
 using zephira::console::ErrorLatch;
-using zephira::console::kErrorIllegalFunctionCall;
+using zephira::console::kErrorOutsideDomain;
 
 constexpr float kPi = 3.14159265358979323846f;
 
@@ -98,12 +98,12 @@ TEST(SmallAirLoop, SquareInductanceLogOfZeroRaisesError5) {
     ErrorLatch errors;
     const float side = square_loop_side_cm(tiny_area, errors);
     square_loop_inductance_uh(1, side, square_loop_winding_cm(0.1f), errors);
-    EXPECT_EQ(errors.code(), kErrorIllegalFunctionCall);
+    EXPECT_EQ(errors.code(), kErrorOutsideDomain);
   }
   {
     ErrorLatch errors;
     square_loop_inductance_uh(2, 10.0f, square_loop_winding_cm(2e38f), errors);
-    EXPECT_EQ(errors.code(), kErrorIllegalFunctionCall);
+    EXPECT_EQ(errors.code(), kErrorOutsideDomain);
   }
   {
     // The circular formula takes the same tiny loop without an error.

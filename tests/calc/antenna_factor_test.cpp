@@ -34,7 +34,7 @@ TEST(AntennaFactor, ConvertGainFactor) {
 TEST(AntennaFactor, ImpedanceRatioUnderflowRaisesError5) {
   console::ErrorLatch errors;
   convert_gain_factor(0.0f, 100.0f, 1e30f, 1e-30f, errors);
-  EXPECT_EQ(errors.code(), console::kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), console::kErrorOutsideDomain);
 }
 
 TEST(AntennaFactor, ImpedanceRatioOverflowGivesMinusInfinity) {

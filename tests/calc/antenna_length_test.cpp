@@ -75,7 +75,7 @@ TEST_F(AntennaLengthTest, ShorteningFractionOfARatioThatRoundedToZeroRaisesError
   ASSERT_EQ(ratio, 0.0f);
   // The logarithm gives 0 after raising the error, so K is C / (0 - 1) / 100.
   EXPECT_EQ(shortening_fraction(ratio, errors), -0.225666672f);
-  EXPECT_EQ(errors.code(), console::kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), console::kErrorOutsideDomain);
 }
 
 TEST_F(AntennaLengthTest, ShorteningFractionNearE) {

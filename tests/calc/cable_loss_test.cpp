@@ -35,7 +35,7 @@ struct LossCase {
 // The user-defined cable of 2 dB at 10 MHz and 8 dB at 100 MHz over 50 feet, per 100 ft.
 constexpr CableAttenuation kUserCable{4.0f, 16.0f, 10.0f, 100.0f};
 
-TEST(CableLoss, WorkedExamplesAndEdges) {
+TEST(CableLoss, MatchedAddedAndTotalLossesAndEdges) {
   const LossCase cases[] = {
       // Their fields, as coax_cable_loss.py lays them out: 4.69, 0.16, 4.85 / 14.57, 0.51,
       // 15.09 / 9.22, 0.50, 9.72.
@@ -86,7 +86,7 @@ TEST(CableLoss, EveryRowGivesItsOwnAttenuationAtItsOwnFrequencies) {
   }
 }
 
-TEST(CableLoss, StepsOfTheFirstWorkedExample) {
+TEST(CableLoss, StepsForRow8Over100FtAtVswr1Point5And100Mhz) {
   // Row 8 at 100 MHz: k = ln(10.4 / 1.25) / ln 40 from the 32-bit logarithms, rho = 0.2.
   console::ErrorLatch errors;
   const CableLoss r = cable_loss(row(8), 100, 1.5f, 100, errors);
@@ -140,7 +140,7 @@ TEST(CableLoss, AttenuationRoundedToZeroRaisesError5) {
   console::ErrorLatch errors;
   cable_loss({a_lo, 1, 10, 100}, 100, 2, 40, errors);
   EXPECT_TRUE(errors.raised());
-  EXPECT_EQ(errors.code(), console::kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), console::kErrorOutsideDomain);
 }
 
 TEST(CableLoss, EqualLogarithmsMakeTheSlopeInfinite) {

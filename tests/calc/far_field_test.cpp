@@ -19,7 +19,7 @@ using zephira::calc::far_field_path_loss;
 using zephira::calc::far_field_site_attenuation;
 using zephira::calc::field_strength_at_level;
 using zephira::console::ErrorLatch;
-using zephira::console::kErrorIllegalFunctionCall;
+using zephira::console::kErrorOutsideDomain;
 
 std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
 float from_bits(std::uint32_t b) { return std::bit_cast<float>(b); }
@@ -53,7 +53,7 @@ TEST(FarFieldPathLoss, ArgumentRoundingToZeroRaisesError5) {
   // 1E-25 * (pi * 1E-25) / 75 is far below the smallest 32-bit subnormal.
   ErrorLatch errors;
   far_field_path_loss(1e-25f, 1e-25f, kPi, errors);
-  EXPECT_EQ(errors.code(), kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), kErrorOutsideDomain);
 }
 
 TEST(FarFieldPathLoss, OverflowingArgumentGivesInfinityWithoutError) {

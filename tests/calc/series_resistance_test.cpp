@@ -47,7 +47,7 @@ TEST(SeriesResistance, LogarithmOfZeroRaisesError5) {
   for (const Case& c : cases) {
     console::ErrorLatch errors;
     insertion_loss_of_series_resistance(c.zo, c.rx, errors);
-    EXPECT_EQ(errors.code(), console::kErrorIllegalFunctionCall) << c.zo << " " << c.rx;
+    EXPECT_EQ(errors.code(), console::kErrorOutsideDomain) << c.zo << " " << c.rx;
   }
 }
 

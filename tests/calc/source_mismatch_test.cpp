@@ -65,7 +65,7 @@ TEST(SourceLoadMismatch, ZeroPowerRatioRaisesError5) {
   for (const Case& c : cases) {
     console::ErrorLatch errors;
     source_load_mismatch_loss(c.rg, c.xg, c.rload, errors);
-    EXPECT_EQ(errors.code(), console::kErrorIllegalFunctionCall) << c.rg << " " << c.xg;
+    EXPECT_EQ(errors.code(), console::kErrorOutsideDomain) << c.rg << " " << c.xg;
   }
 }
 

@@ -15,7 +15,7 @@ using namespace zephira::console;
 TEST(CheckedMath, ErrorsAndTheirResults) {
   ErrorLatch errors;
   EXPECT_EQ(log_checked(0.0, errors), 0.0);
-  EXPECT_EQ(errors.code(), kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), kErrorOutsideDomain);
 
   errors.clear();
   EXPECT_EQ(log_checked(-1.0, errors), 0.0);
@@ -27,7 +27,7 @@ TEST(CheckedMath, ErrorsAndTheirResults) {
   EXPECT_EQ(log_checked(std::exp(1.0), errors), 1.0);
 
   EXPECT_EQ(sqrt_checked(-1.0, errors), 0.0);
-  EXPECT_EQ(errors.code(), kErrorIllegalFunctionCall);
+  EXPECT_EQ(errors.code(), kErrorOutsideDomain);
   errors.clear();
   EXPECT_EQ(sqrt_checked(0.0, errors), 0.0);
   EXPECT_TRUE(std::isnan(sqrt_checked(std::nan(""), errors)));
@@ -43,9 +43,9 @@ TEST(CheckedMath, ErrorsAndTheirResults) {
 
 TEST(CheckedMath, OnlyTheFirstErrorOfAStatementCounts) {
   ErrorLatch errors;
-  errors.raise(kErrorOverflow);
-  errors.raise(kErrorIllegalFunctionCall);
-  EXPECT_EQ(errors.code(), kErrorOverflow);
+  errors.raise(kErrorWholeNumberPast64Bits);
+  errors.raise(kErrorOutsideDomain);
+  EXPECT_EQ(errors.code(), kErrorWholeNumberPast64Bits);
 }
 
 TEST(CheckedMath, ThirtyTwoBitFunctions) {

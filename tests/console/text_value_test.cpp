@@ -54,13 +54,13 @@ TEST(TextValue, NegativeZeroIsZero) {
   EXPECT_FALSE(v < 0.0L);
 }
 
-TEST(TextValue, BasedNumberOverSixtyFourBitsRaisesOverflow) {
+TEST(TextValue, BasedNumberOverSixtyFourBitsRaisesItsErrorAndGivesZero) {
   for (const char* text : {"&H10000000000000000", "&B" "11111111111111111111111111111111"
                                                     "111111111111111111111111111111111",
                            "&O2000000000000000000000"}) {
     ErrorLatch errors;
     EXPECT_EQ(text_value(text, errors), 0.0L) << text;
-    EXPECT_EQ(errors.code(), kErrorOverflow) << text;
+    EXPECT_EQ(errors.code(), kErrorWholeNumberPast64Bits) << text;
   }
 }
 

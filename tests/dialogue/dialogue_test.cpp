@@ -21,6 +21,19 @@ struct Fixture {
   std::string row(int r) const { return trimmed_row_text(con.page(), r); }
 };
 
+// Raises a runtime error now and begins the next statement on `next_line`: the program line
+// that the error trap is handed, the line last begun before `next_line`.
+int line_of_error_raised_now(Fixture& f, int next_line) {
+  f.d.errors().raise(console::kErrorOutsideDomain);
+  try {
+    f.d.line(next_line);
+  } catch (const console::RuntimeErrorRaised& e) {
+    return e.line;
+  }
+  ADD_FAILURE() << "the statement on " << next_line << " should hand over to the error trap";
+  return 0;
+}
+
 TEST(Dialogue, LetteredQuestionAcceptsExactLettersInEitherCase) {
   for (const auto& [typed, letter] : std::initializer_list<std::pair<const char*, char>>{
            {"d", 'D'}, {"D", 'D'}, {"m", 'M'}, {"x", 'X'}, {"DD", '\0'}, {" D", '\0'},
@@ -62,6 +75,18 @@ TEST(Dialogue, SubMenuRunsTheChosenDirectionOrReturnsOnX) {
         << c.keys;
     EXPECT_EQ(f.row(2), "") << c.keys;
   }
+}
+
+TEST(Dialogue, TitleClearsTheScreenAndEndsOnItsBlankLine) {
+  Fixture f("");
+  f.d.result(1800, {"** AN EARLIER RESULT"});
+  f.d.title({3590, 3600, 3610, "*** A TITLE ***"});
+  EXPECT_EQ(f.row(1), "*** A TITLE ***");
+  EXPECT_EQ(f.row(2), "");
+  EXPECT_EQ(f.con.page().cursor().row, 3);
+  EXPECT_EQ(f.con.page().cursor().col, 1);
+  // The blank line is the last line begun.
+  EXPECT_EQ(line_of_error_raised_now(f, 3620), 3610);
 }
 
 TEST(Dialogue, TitleAndContinueShowTheTitleAgainAfterAnUnacceptedAnswer) {
@@ -121,6 +146,44 @@ TEST(Dialogue, ResultItemsCarryTheirBlanks) {
   EXPECT_EQ(f.con.page().cursor().row, 2);
 }
 
+TEST(Dialogue, ResultBetweenBlankLinesEndsOnTheBlankLineAfterIt) {
+  Fixture f("");
+  f.d.print_line(1750, "*** A TITLE ***");
+  f.d.result_between_blank_lines(1800, 1810, {"** ", 2.5f, " dBm"});
+  EXPECT_EQ(f.row(1), "*** A TITLE ***");
+  EXPECT_EQ(f.row(2), "");
+  EXPECT_EQ(f.row(3), "**  2.5  dBm");
+  EXPECT_EQ(f.row(4), "");
+  EXPECT_EQ(f.con.page().cursor().row, 5);
+  EXPECT_EQ(line_of_error_raised_now(f, 1820), 1810);
+}
+
+TEST(Dialogue, RepeatOnClearedScreenClearsOnlyAfterYes) {
+  struct Case {
+    const char* keys;
+    bool again;
+    unsigned beeps;
+    const char* row_1;  // cleared after Y, the question and its answers after N
+  };
+  const Case cases[] = {
+      {"Y\r", true, 0, ""},
+      {"y\r", true, 0, ""},
+      {"N\r", false, 0, "*ANOTHER RUN? <Y/N>  N"},
+      {"maybe\rn\r", false, 1, "*ANOTHER RUN? <Y/N>  maybe"},
+      {"maybe\ry\r", true, 1, ""},
+  };
+  for (const Case& c : cases) {
+    Fixture f(c.keys);
+    EXPECT_EQ(f.d.repeat_on_cleared_screen(4870, 4900, 4880), c.again) << c.keys;
+    EXPECT_EQ(f.con.beeps(), c.beeps) << c.keys;
+    EXPECT_EQ(f.row(1), c.row_1) << c.keys;
+    if (!c.again) continue;
+    EXPECT_EQ(f.row(2), "") << c.keys;
+    // The clear is the last line begun.
+    EXPECT_EQ(line_of_error_raised_now(f, 4890), 4880) << c.keys;
+  }
+}
+
 TEST(Dialogue, RepeatQuestionAsksAgainOnTheNextRow) {
   Fixture f("YES\ry\r");
   EXPECT_TRUE(f.d.repeat_question(1820, 1850));
@@ -144,7 +207,7 @@ TEST(Dialogue, ErrorIsHeldToTheEndOfItsStatement) {
   EXPECT_EQ(f.row(1), "** LABEL");
 }
 
-TEST(Dialogue, ReturnWithoutCallRaisesError3) {
+TEST(Dialogue, ReturnWithNoCallOutstandingRaisesError3) {
   Fixture f("");
   f.d.call(9610);
   f.d.ret(9600);

@@ -1,7 +1,7 @@
 """Antenna length and resonant frequency of monopoles and dipoles (menu item 16, choice 1),
 with the resonance search.
 
-The steps, in the stated widths (every stored result rounded to 32 bits):
+The steps, at the widths written beside them (every stored result rounded to 32 bits):
     d  = d / 39.37                          64-bit (inches to metres)
     w  = 300 / f                            32-bit (wavelength in metres)
     K  = (C / (ln(w / d) - 1)) / 100        ratio 32-bit; ln and "- 1" 64-bit; both divisions

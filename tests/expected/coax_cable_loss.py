@@ -1,7 +1,7 @@
 """Coaxial cable loss (menu item 17): matched attenuation from the cable's attenuation at two
 frequencies, added attenuation due to the VSWR, their total, and the "###.##" fields.
 
-The loss, worked step by step in the stated widths:
+The loss, worked step by step at the widths written beside each step:
     ln_X  = ln X stored in 32 bits, for A_lo, A_hi, F_lo, F_hi and F (64-bit logarithms)
     k     = (ln_A_hi - ln_A_lo) / (ln_F_hi - ln_F_lo)                     32-bit
     ln_A  = ((ln_F - ln_F_lo) * k) + ln_A_lo                              32-bit

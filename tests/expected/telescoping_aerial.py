@@ -1,7 +1,7 @@
 """The WVB-730 reference monopole with the KTA-1 and KTB-1 telescoping aerials (menu item 16,
 choices 2 and 3): corrected length from a frequency, corrected frequency from a length.
 
-The steps, in the stated widths (every stored result rounded to 32 bits):
+The steps, at the widths written beside them (every stored result rounded to 32 bits):
     KTA-1 CF  = 0.991 + (f - 81.3) * (-0.00067711)                    64-bit
     KTB-1 CF  = c + (f - f_ref) * slope, band by frequency             difference 32-bit, rest 64-bit
                 (0.894, the 32-bit constant, above 406 MHz)

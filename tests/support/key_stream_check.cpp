@@ -356,7 +356,8 @@ class Checker {
             std::errc{};
     if (!found) {
       fail("the error trap shows no error code above its prompt: \"" + text + "\"");
-    } else if (code != console::kErrorIllegalFunctionCall && code != console::kErrorOverflow) {
+    } else if (code != console::kErrorOutsideDomain &&
+               code != console::kErrorWholeNumberPast64Bits) {
       fail("the error trap reports error code " + std::to_string(code));
     }
   }
