@@ -54,9 +54,13 @@ seeds_present() {
   fi
 }
 
-# fail NAME LOG: shows the end of the log and fails the run.
+reports='runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer'
+
+# fail NAME LOG: shows the end of the log, and the first sanitizer report where the end
+# holds only its stack, and fails the run.
 fail() {
   tail -n 60 "$2"
+  grep -m 1 -E "$reports" "$2" || true
   echo "fuzz: $1 failed, input kept in $failures"
   exit 1
 }
@@ -108,7 +112,6 @@ run() {
   [ "$workers" -gt 1 ] && options+=(-fork="$workers")
   local status=0
   "$build/fuzz/${name}_fuzzer" "${options[@]}" "$corpus" >"$log" 2>&1 || status=$?
-  local reports='runtime error:|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer'
   if [ "$status" != 0 ] || grep -qE "$reports" "$log"; then
     fail "$name" "$log"
   fi
