@@ -15,7 +15,7 @@
 #                                          process's)
 #   fuzz/run.sh --minimise BUILD           each seed folder again: its hand-named seeds,
 #                                          then whatever else of it and of
-#                                          fuzz/corpus-work/ adds coverage (-merge=1)
+#                                          fuzz/corpus-work/ adds edges (-merge=1)
 #
 # A seed folder that is missing or empty fails the run: the fuzzer would start from
 # nothing and the run would prove little. The hand-named seeds (any name that is not the
@@ -66,7 +66,10 @@ fail() {
 }
 
 # minimise NAME SEEDS MAX_LEN: SEEDS becomes its hand-named seeds and whatever else of
-# SEEDS and of the grown corpus adds coverage to them.
+# SEEDS and of the grown corpus adds edges to them. Merged on edges alone (-use_counters=0)
+# the grown key-stream corpus keeps every edge and line it reaches in a fifth of the
+# inputs that its hit counts would keep, so that the replay test and the start of the
+# bounded run stay quick.
 minimise() {
   local name="$1" seeds="$2" max_len="$3"
   local merged="$scratch/$name-merged" log="$scratch/$name.log"
@@ -77,7 +80,7 @@ minimise() {
   done
   local grown=()
   [ -d "$here/corpus-work/$name" ] && grown+=("$here/corpus-work/$name")
-  "$build/fuzz/${name}_fuzzer" -merge=1 -max_len="$max_len" -timeout=2 -rss_limit_mb=4096 \
+  "$build/fuzz/${name}_fuzzer" -merge=1 -use_counters=0 -max_len="$max_len" -timeout=2 -rss_limit_mb=4096 \
     "$merged" "$seeds" "${grown[@]}" >"$log" 2>&1 || fail "$name" "$log"
   local before
   before="$(find "$seeds" -maxdepth 1 -type f | wc -l)"
