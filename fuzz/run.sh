@@ -80,8 +80,8 @@ minimise() {
   done
   local grown=()
   [ -d "$here/corpus-work/$name" ] && grown+=("$here/corpus-work/$name")
-  "$build/fuzz/${name}_fuzzer" -merge=1 -use_counters=0 -max_len="$max_len" -timeout=2 -rss_limit_mb=4096 \
-    "$merged" "$seeds" "${grown[@]}" >"$log" 2>&1 || fail "$name" "$log"
+  "$build/fuzz/${name}_fuzzer" -merge=1 -use_counters=0 -max_len="$max_len" -timeout=2 \
+    -rss_limit_mb=4096 "$merged" "$seeds" "${grown[@]}" >"$log" 2>&1 || fail "$name" "$log"
   local before
   before="$(find "$seeds" -maxdepth 1 -type f | wc -l)"
   find "$seeds" -maxdepth 1 -type f -delete
