@@ -2,18 +2,20 @@
 # in a release and starts it; `make test` builds and runs every test: the expected figures
 # against a fresh evaluation, the release build, the same tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded run of the fuzzers (about a minute). `make
-# fuzz-long` runs the fuzzers for hours, keeping what they find in fuzz/corpus-work/.
-# `make test` and its parts build with warnings as errors (WERROR=ON); the other builds
-# show warnings without stopping on them.
+# fuzz-long` runs the fuzzers for hours, keeping what they find in fuzz/corpus-work/, and
+# `make fuzz-minimise` makes the seeds in fuzz/ again from what they found. `make test` and
+# its parts build with warnings as errors (WERROR=ON); the other builds show warnings
+# without stopping on them.
 JOBS ?= $(shell nproc)
 WERROR ?= OFF
 CMAKE ?= cmake
 FUZZ_SECONDS ?= 60
 FUZZ_LONG_SECONDS ?= 14400
+FUZZ_WORKERS ?= 1
 # Debian's interpreter, which has python3-numpy for the expected-figure generator.
 PYTHON ?= /usr/bin/python3
 
-.PHONY: all release asan fuzz fuzz-long run test test-release test-asan test-fuzz test-expected expected bench clean
+.PHONY: all release asan fuzz fuzz-long fuzz-minimise run test test-release test-asan test-fuzz test-expected expected bench clean
 
 all: release
 
@@ -47,7 +49,10 @@ test-fuzz: fuzz
 	./fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 fuzz-long: fuzz
-	./fuzz/run.sh --long build/fuzz $(FUZZ_LONG_SECONDS)
+	./fuzz/run.sh --long build/fuzz $(FUZZ_LONG_SECONDS) $(FUZZ_WORKERS)
+
+fuzz-minimise: fuzz
+	./fuzz/run.sh --minimise build/fuzz
 
 # The expected figures of the tests, evaluated again independently of the program.
 test-expected:

@@ -1,18 +1,26 @@
 #include "console/text_page.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zephira::console {
 
 TextPage::TextPage() = default;
 
-Cell& TextPage::at(int row, int col) {
-  return cells_[static_cast<std::size_t>((row - 1) * kColumns + (col - 1))];
+std::size_t TextPage::cell_index(int row, int col) {
+#if defined(_GLIBCXX_ASSERTIONS)
+  if (row < 1 || row > kRows || col < 1 || col > kColumns) {
+    std::fprintf(stderr, "text page: cell at row %d, column %d is off the page\n", row, col);
+    std::abort();
+  }
+#endif
+  return static_cast<std::size_t>((row - 1) * kColumns + (col - 1));
 }
 
-const Cell& TextPage::cell(int row, int col) const {
-  return cells_.at(static_cast<std::size_t>((row - 1) * kColumns + (col - 1)));
-}
+Cell& TextPage::at(int row, int col) { return cells_[cell_index(row, col)]; }
+
+const Cell& TextPage::cell(int row, int col) const { return cells_.at(cell_index(row, col)); }
 
 std::string TextPage::row_text(int row) const {
   std::string text(kColumns, ' ');

@@ -70,6 +70,10 @@ class TextPage {
   [[nodiscard]] const std::array<Cell, kRows * kColumns>& cells() const { return cells_; }
 
  private:
+  // The place of the cell on `row`, `col` in `cells_`. In the builds with
+  // _GLIBCXX_ASSERTIONS (the sanitizer and fuzz builds) a row or column off the page stops
+  // the program at once, also where the index would still fall inside the cells.
+  static std::size_t cell_index(int row, int col);
   Cell& at(int row, int col);
   void new_row();
   void scroll_up();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -114,10 +115,16 @@ long double text_value(std::string_view text, ErrorLatch& errors) {
   long double value = 0.0L;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // Beyond the extended range: infinite when the number is large, zero when it is tiny.
+    // from_chars gives no value past the normal range. A large number is infinite; a tiny
+    // one rounds to a subnormal number or to zero, and strtold gives that (the program
+    // keeps the "C" locale, whose decimal point the number is written with).
     const bool large = leading_digits + exponent > 0;
-    value = large ? std::numeric_limits<long double>::infinity() : 0.0L;
-    if (number.front() == '-') value = -value;
+    if (large) {
+      value = std::numeric_limits<long double>::infinity();
+      if (number.front() == '-') value = -value;
+    } else {
+      value = std::strtold(number.c_str(), nullptr);
+    }
   }
   return value;
 }

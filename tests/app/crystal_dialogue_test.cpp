@@ -227,12 +227,19 @@ constexpr FigureCase kFigureCases[] = {
     {"2\r150\r-0\r", "    *** RECEIVER CHANNEL FREQUENCY IS 150  MHz", "    **  1st IF IS 0  MHz",
      "    **  PLL REFERENCE FREQUENCY IS 585.9375  kHz",
      "    *** REQUIRED CRYSTAL FREQUENCY IS 10.54688  MHz"},
+    // So does a negative number too small for extended: it rounds to zero.
+    {"2\r150\r-1E-99999999999999999999\r", "    *** RECEIVER CHANNEL FREQUENCY IS 150  MHz",
+     "    **  1st IF IS 0  MHz", "    **  PLL REFERENCE FREQUENCY IS 585.9375  kHz",
+     "    *** REQUIRED CRYSTAL FREQUENCY IS 10.54688  MHz"},
     // Only the number at the start of the answer is read.
     {"2\r150\r70.5 MHz\r", "    *** RECEIVER CHANNEL FREQUENCY IS 150  MHz",
      "    **  1st IF IS 70.5  MHz", "    **  PLL REFERENCE FREQUENCY IS 861.3281  kHz",
      "    *** REQUIRED CRYSTAL FREQUENCY IS 15.50391  MHz"},
     // Beyond the 32-bit range the 1st IF and both results are infinite.
     {"2\r150\r1E39\r", "    *** RECEIVER CHANNEL FREQUENCY IS 150  MHz",
+     "    **  1st IF IS INF  MHz", "    **  PLL REFERENCE FREQUENCY IS INF  kHz",
+     "    *** REQUIRED CRYSTAL FREQUENCY IS INF  MHz"},
+    {"2\r150\r1E99999999999999999999\r", "    *** RECEIVER CHANNEL FREQUENCY IS 150  MHz",
      "    **  1st IF IS INF  MHz", "    **  PLL REFERENCE FREQUENCY IS INF  kHz",
      "    *** REQUIRED CRYSTAL FREQUENCY IS INF  MHz"},
 };
@@ -249,15 +256,19 @@ TEST(CrystalBandPath, FiguresAtBandEdgesAndFirstIfAnswers) {
   }
 }
 
-// A 1st IF below zero beeps and asks again on the next row.
+// A 1st IF below zero beeps and asks again on the next row. The check reads the extended
+// value: one beyond the extended range is below zero, and so is a subnormal one (-1E-4950
+// rounds to -3 times the least extended number), which as a 32-bit Quantity would be 0.
 TEST(CrystalBandPath, NegativeFirstIfAsksAgain) {
-  const Replay r = replay(kToBandMenu + "2\r150\r-1\r\r");
-  const auto& inputs = r.screens.at(r.screens.size() - 2);
-  EXPECT_EQ(inputs[15], "*ENTER 1st IF, MHz (PRESS <ENTER> FOR 73.350 MHz DEFAULT)  -1");
-  EXPECT_EQ(inputs[16], "*ENTER 1st IF, MHz (PRESS <ENTER> FOR 73.350 MHz DEFAULT)");
-  EXPECT_EQ(r.beeps, 1u);
-  EXPECT_EQ(r.last_screen()[2], "    **  1st IF IS 73.35  MHz");
-  EXPECT_EQ(r.last_screen()[9], "    *** REQUIRED CRYSTAL FREQUENCY IS 15.7043  MHz");
+  for (const std::string answer : {"-1", "-1D999999999999999999", "-1E-4950"}) {
+    const Replay r = replay(kToBandMenu + "2\r150\r" + answer + "\r\r");
+    const auto& inputs = r.screens.at(r.screens.size() - 2);
+    EXPECT_EQ(inputs[15], "*ENTER 1st IF, MHz (PRESS <ENTER> FOR 73.350 MHz DEFAULT)  " + answer);
+    EXPECT_EQ(inputs[16], "*ENTER 1st IF, MHz (PRESS <ENTER> FOR 73.350 MHz DEFAULT)") << answer;
+    EXPECT_EQ(r.beeps, 1u) << answer;
+    EXPECT_EQ(r.last_screen()[2], "    **  1st IF IS 73.35  MHz") << answer;
+    EXPECT_EQ(r.last_screen()[9], "    *** REQUIRED CRYSTAL FREQUENCY IS 15.7043  MHz") << answer;
+  }
 }
 
 // Outside the band: a beep, the message, an empty prompt, then the item from its title.
