@@ -9,7 +9,6 @@ program within 2 s with exit code 1 and one line on stderr, with the sound devic
 Usage: display_loss.py --program zephira1 --replay zephira1-replay --font cp437_font.h
                        --picture picture.h [--tries N]
 """
-import argparse
 import concurrent.futures
 import os
 import signal
@@ -132,11 +131,7 @@ def run_one(args, moment, attempt):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--replay", required=True)
-    parser.add_argument("--font", required=True)
-    parser.add_argument("--picture", required=True)
+    parser = e2e.program_arguments()
     parser.add_argument("--tries", type=int, default=4, help="tries of each moment")
     parser.add_argument("--parallel", type=int, default=5, help="tries at a time")
     parser.add_argument("--one", nargs=2, type=int, metavar=("MOMENT", "TRY"),

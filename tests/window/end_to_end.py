@@ -735,12 +735,19 @@ SCENARIOS = [scenario_shell_road, scenario_error_trap, scenario_resize_and_close
              scenario_no_display]
 
 
-def main():
+def program_arguments():
+    """A parser of the arguments every window test takes: the program, the replay tool and
+    the two headers that say how the program draws."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--replay", required=True)
     parser.add_argument("--font", required=True)
     parser.add_argument("--picture", required=True)
+    return parser
+
+
+def main():
+    parser = program_arguments()
     parser.add_argument("--only", help="run only the scenarios whose name has this text")
     parser.add_argument("--keep", help="write the wave files and settings here, and keep them")
     args = parser.parse_args()
