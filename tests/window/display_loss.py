@@ -6,8 +6,11 @@ a beep, the slowest resonance search, the error trap's report. Every try must en
 program within 2 s with exit code 1 and one line on stderr, with the sound device closed
 (the wave writer's file is complete) and no process of the program's left behind.
 
+Before the kill, each try sees the program at its moment: the page shown, the beep's tone
+reaching the sound output's file, or a thread of the program computing.
+
 Usage: display_loss.py --program zephira1 --replay zephira1-replay --font cp437_font.h
-                       --picture picture.h [--tries N]
+                       --picture picture.h [--tries N] [--parallel N]
 """
 import concurrent.futures
 import os
@@ -48,7 +51,9 @@ class XServer:
                 break
             number += chunk
         os.close(read_end)
-        check(number.strip().isdigit(), "Xvfb did not say its display number")
+        if not number.strip().isdigit():
+            self.kill()
+            raise Failure("Xvfb did not say its display number")
         self.display = ":" + number.decode().strip()
 
     def kill(self):
@@ -65,29 +70,79 @@ def no_process_left(pgid):
     return False
 
 
-# Each moment: the keys that lead to it, and whether to wait for the window to show the
-# replay's page after them before the X server is killed (a beep and the search are
-# caught while they run, right after their Enter).
+# Each types the keys that lead to a moment and sees the program there.
+def page_shown(ctx, run, keys, what):
+    """The window shows the replay's page after the keys."""
+    if keys:
+        e2e.type_keys(run.window, keys)
+    e2e.wait_for_page(ctx, run, ctx.page_after(keys), what)
+
+
+def tone_sounding(ctx, run, keys, what):
+    """The beep's tone has reached the wave writer's file: the program is in the beep's
+    pause (a 0.2 s tone, and 0.25 s from its start to the next statement). The keys before
+    the last Enter are typed and shown first."""
+    page_shown(ctx, run, keys[:-1], what)
+    e2e.type_keys(run.window, keys[-1])
+    deadline = time.monotonic() + e2e.DEADLINE_SECONDS
+    while time.monotonic() < deadline:
+        data = open(run.wave, "rb").read()
+        start = data.find(b"data")
+        if start >= 0 and any(data[start + 8:]):
+            return
+        time.sleep(0.002)
+    raise Failure("%s: no tone reached the wave file" % what)
+
+
+def cpu_ticks(pid):
+    """Each thread of the process: its state and the processor time it has taken, in
+    clock ticks."""
+    threads = {}
+    for tid in os.listdir("/proc/%d/task" % pid):
+        try:
+            fields = open("/proc/%d/task/%s/stat" % (pid, tid)).read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        threads[tid] = (fields[0], int(fields[11]) + int(fields[12]))
+    return threads
+
+
+def computing(ctx, run, keys, what):
+    """A thread of the program is running and has taken 30 ms of processor time or more
+    since the last Enter: the search is under way. The keys before the last Enter are typed
+    and shown first."""
+    page_shown(ctx, run, keys[:-1], what)
+    before = cpu_ticks(run.process.pid)
+    e2e.type_keys(run.window, keys[-1])
+    enough = max(1, round(0.03 * os.sysconf("SC_CLK_TCK")))
+    deadline = time.monotonic() + e2e.DEADLINE_SECONDS
+    while time.monotonic() < deadline:
+        for tid, (state, ticks) in cpu_ticks(run.process.pid).items():
+            if state == "R" and ticks - before.get(tid, ("", 0))[1] >= enough:
+                return
+        time.sleep(0.002)
+    raise Failure("%s: no thread of the program was seen computing" % what)
+
+
+# Each moment: the keys that lead to it, and what shows that the program is there before
+# the X server is killed.
 MOMENTS = [
-    ("the banner", "", True),
-    ("an answer being typed", "\r\r1\rM\r12", True),
-    ("a beep", "\r\r99\r", False),
-    ("the slowest resonance search", "\r\r" + SLOWEST_SEARCH, False),
-    ("the error trap's report", "\r\r1\rD\r1E-20\r50\r", True),
+    ("the banner", "", page_shown),
+    ("an answer being typed", "\r\r1\rM\r12", page_shown),
+    ("a beep", "\r\r99\r", tone_sounding),
+    ("the slowest resonance search", "\r\r" + SLOWEST_SEARCH, computing),
+    ("the error trap's report", "\r\r1\rD\r1E-20\r50\r", page_shown),
 ]
 
 
-def lose_display(ctx, name, keys, wait_for_page):
+def lose_display(ctx, name, keys, reached):
     server = XServer()
     os.environ["DISPLAY"] = server.display
     run = None
     try:
         run = e2e.Run(ctx, "".join(c if c.isalnum() else "-" for c in name))
         run.find_window()
-        if keys:
-            e2e.type_keys(run.window, keys)
-        if wait_for_page:
-            e2e.wait_for_page(ctx, run, ctx.page_after(keys), name)
+        reached(ctx, run, keys, name)
         server.kill()
         lost_at = time.monotonic()
         try:
@@ -117,12 +172,12 @@ def lose_display(ctx, name, keys, wait_for_page):
 
 
 def run_one(args, moment, attempt):
-    what, keys, wait_for_page = MOMENTS[moment]
+    what, keys, reached = MOMENTS[moment]
     name = "%s, try %d" % (what, attempt)
     with tempfile.TemporaryDirectory(prefix="zephira1-display-loss-") as tmp:
         ctx = e2e.Context(args, tmp)
         try:
-            took = lose_display(ctx, name, keys, wait_for_page)
+            took = lose_display(ctx, name, keys, reached)
             print("ok   %s (ended %.2f s after the display)" % (name, took))
             return True
         except (Failure, subprocess.TimeoutExpired) as e:
@@ -142,6 +197,8 @@ def main():
             sys.exit("missing %s (scripts/setup.sh installs it)" % tool)
 
     if args.one:
+        # Stopped from outside, a try still kills its X server and its program.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
         sys.exit(0 if run_one(args, *args.one) else 1)
 
     # Each try has an X server of its own, so several run at once, each in a process of
@@ -150,10 +207,15 @@ def main():
               "--replay", args.replay, "--font", args.font, "--picture", args.picture]
 
     def one(moment_and_try):
-        out = subprocess.run(common + ["--one"] + [str(v) for v in moment_and_try],
-                             capture_output=True, timeout=120)
-        return out.returncode == 0, out.stdout.decode(errors="replace") + \
-            out.stderr.decode(errors="replace")
+        child = subprocess.Popen(common + ["--one"] + [str(v) for v in moment_and_try],
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        try:
+            out, _ = child.communicate(timeout=120)
+        except subprocess.TimeoutExpired:
+            child.terminate()
+            out, _ = child.communicate()
+            out += b"FAIL a try did not end within 120 s\n"
+        return child.returncode == 0, out.decode(errors="replace")
 
     tries = [(m, t) for t in range(1, args.tries + 1) for m in range(len(MOMENTS))]
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.parallel) as pool:

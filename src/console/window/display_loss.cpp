@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 
 namespace zephira::console::window {
@@ -16,6 +17,8 @@ std::atomic<bool> g_ending{false};
 // This thread is ending the process: a loss seen again during the last step ends it now.
 thread_local bool t_ending = false;
 
+void end_now(int /*signal*/) { _exit(kExitDisplayLost); }
+
 [[noreturn]] void end_process() {
   if (t_ending) _exit(kExitDisplayLost);
   t_ending = true;
@@ -23,6 +26,14 @@ thread_local bool t_ending = false;
     // Another thread saw the loss first and is ending the process.
     for (;;) pause();
   }
+  // The last step may block (a sound server gone with the session): the process ends a
+  // second from now whatever it is doing. A stderr whose reader has gone must not end it
+  // by a signal either.
+  struct sigaction on_alarm {};
+  on_alarm.sa_handler = end_now;
+  sigaction(SIGALRM, &on_alarm, nullptr);
+  alarm(1);
+  std::signal(SIGPIPE, SIG_IGN);
   std::fputs(kDisplayLostMessage, stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);

@@ -5,8 +5,9 @@
 // calls at once can hang the process for good. Here one handler serves every connection:
 // the first thread to see the loss writes one line on stderr, runs the last step it was
 // given (closing the sound device) and ends the process at once with exit code 1, without
-// the exit handlers (freeglut's would only talk to the lost server again). Any other
-// thread that sees the loss meanwhile waits for that end.
+// the exit handlers (freeglut's would only talk to the lost server again); should the last
+// step block, the process ends a second later all the same. Any other thread that sees the
+// loss meanwhile waits for that end.
 #pragma once
 
 struct _XDisplay;
