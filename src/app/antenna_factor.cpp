@@ -17,19 +17,19 @@ namespace {
 using dialogue::Dialogue;
 
 // The antenna factor or the gain: its prompt where it is known, its label where it is found.
-struct Quantity {
+struct GainOrFactor {
   std::string_view prompt;
   std::string_view result_label;
   float ProgramState::GainFactor::*value;
 };
 
-constexpr Quantity kFactor = {
+constexpr GainOrFactor kFactor = {
     .prompt = "*ENTER ANTENNA FACTOR, dB  ",
     .result_label = "** THE ANTENNA FACTOR IS ",
     .value = &ProgramState::GainFactor::antenna_factor_db,
 };
 
-constexpr Quantity kGain = {
+constexpr GainOrFactor kGain = {
     .prompt = "*ENTER ANTENNA GAIN, dBi  ",
     .result_label = "** ANTENNA GAIN IS ",
     .value = &ProgramState::GainFactor::antenna_gain_db,
@@ -38,8 +38,8 @@ constexpr Quantity kGain = {
 struct Direction {
   int line_offset;
   std::string_view title;
-  const Quantity& known;
-  const Quantity& found;
+  const GainOrFactor& known;
+  const GainOrFactor& found;
 };
 
 constexpr Direction kFactorToGain = {

@@ -151,7 +151,7 @@ console::EndReason run_program(console::Console& console,
   console::set_extended_precision();
   ProgramState state;
   Dialogue d(console, state.answer);
-  if (on_start) on_start(ProgramView{d, state});
+  if (on_start) on_start(ProgramView{d});
   try {
     try {
       d.set_colour(10, kWhite, kBlue);

@@ -5,18 +5,16 @@
 
 #include <functional>
 
-#include "app/program_state.h"
 #include "console/console.h"
 #include "dialogue/dialogue.h"
 
 namespace zephira::app {
 
 // What a watcher may see of the running program (the key-stream fuzzer's checks): the
-// dialogue, with its subroutine calls and the trials of the last resonance search, and the
-// program state. Both live until run_program returns.
+// dialogue, with its subroutine calls and the trials of the last resonance search. It
+// lives until run_program returns.
 struct ProgramView {
   const dialogue::Dialogue& dialogue;
-  const ProgramState& state;
 };
 
 // `on_start`, if given, is called once before the first statement.

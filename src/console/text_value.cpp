@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <system_error>
 
@@ -80,11 +79,9 @@ long double text_value(std::string_view text, ErrorLatch& errors) {
   }
   bool any_digit = false;
   bool point = false;
-  long long leading_digits = 0;  // digits before the point, for the order of magnitude
   for (char c = in.peek();; c = in.peek()) {
     if (c >= '0' && c <= '9') {
       any_digit = true;
-      if (!point && (leading_digits > 0 || c != '0')) ++leading_digits;
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -115,16 +112,10 @@ long double text_value(std::string_view text, ErrorLatch& errors) {
   long double value = 0.0L;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
-    // from_chars gives no value past the normal range. A large number is infinite; a tiny
-    // one rounds to a subnormal number or to zero, and strtold gives that (the program
-    // keeps the "C" locale, whose decimal point the number is written with).
-    const bool large = leading_digits + exponent > 0;
-    if (large) {
-      value = std::numeric_limits<long double>::infinity();
-      if (number.front() == '-') value = -value;
-    } else {
-      value = std::strtold(number.c_str(), nullptr);
-    }
+    // from_chars gives no value past the normal range; strtold gives the infinity of a
+    // large number and the subnormal number (or zero) that a tiny one rounds to. The
+    // program keeps the "C" locale, whose decimal point the number is written with.
+    value = std::strtold(number.c_str(), nullptr);
   }
   return value;
 }
